@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "extended.h"
+
+namespace calc {
+
+// Codes of the pending binary operation.
+enum PendingOpCode : std::int32_t {
+    opNone = 0,
+    opAdd = 1,
+    opSubtract = 2,
+    opMultiply = 3,
+    opDivide = 4,
+    opPower = 5,
+    opLogBase = 6,
+    opIntDiv = 7,
+    opIntMod = 8,
+};
+
+// Text colour of the display: lime for an entry and shown values, green after an operator key.
+enum class DisplayColour : std::uint8_t { Lime, Green };
+
+inline constexpr std::size_t DisplayWidth = 21;
+
+// The whole calculator: registers, flags and the display text, which is the entry buffer too.
+struct EngineState {
+    Extended Accumulator = 0;  // X
+    Extended Operand = 0;      // Y
+    Extended MemoryValue = 0;  // M
+    std::int32_t PendingOp = opNone;
+    std::int32_t OperatorPressed = 0;
+    std::int32_t ResultShown = 0;
+    std::int32_t RadianMode = 0;    // 1 radians, 0 degrees
+    std::uint8_t AverageState = 0;  // 0 off; 1 and 2 collecting (the two phases of the blink)
+    std::int32_t AverageCount = 0;
+    std::vector<Extended> AverageSamples;
+    std::string DisplayText;
+    std::string ScratchText;
+    DisplayColour Colour = DisplayColour::Lime;
+};
+
+}  // namespace calc

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine_state.h"
+
+namespace calc {
+
+void MemoryClear(EngineState& s);
+void MemoryRecall(EngineState& s);
+void MemoryAdd(EngineState& s);
+void MemorySubtract(EngineState& s);
+
+}  // namespace calc
