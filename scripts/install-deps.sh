@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xdotool x11-utils xclip trayer
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
   desktop-file-utils appstream file
 )
 
