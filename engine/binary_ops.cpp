@@ -44,7 +44,9 @@ Extended IntegerDivision(Extended x, Extended y, bool remainder) {
     return static_cast<Extended>(static_cast<std::int64_t>(result));
 }
 
-bool IsInteger(Extended y) { return nearbyintl(y) == y; }
+bool IsInteger(Extended y) {
+    return nearbyintl(y) == y;
+}
 
 Extended Power(Extended x, Extended y) {
     if (y == 0) return 1;
@@ -119,9 +121,13 @@ void ApplyOperatorSteps(EngineState& s, PendingOpCode code, bool readEntry) {
 
 }  // namespace
 
-void FoldPending(EngineState& s) { s.Accumulator = Folded(s); }
+void FoldPending(EngineState& s) {
+    s.Accumulator = Folded(s);
+}
 
-void ApplyOperator(EngineState& s, PendingOpCode code) { ApplyOperatorSteps(s, code, true); }
+void ApplyOperator(EngineState& s, PendingOpCode code) {
+    ApplyOperatorSteps(s, code, true);
+}
 
 void MinusKey(EngineState& s) {
     s.ResultShown = 0;

@@ -13,7 +13,8 @@ void Paste(EngineState& s, Clipboard& clipboard, bool setEntryColour) {
     std::string text = clipboard.Text();
     // Plain text ends at its first NUL; a copied line brings its line end along.
     text.erase(std::min(text.find('\0'), text.size()));
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
 
     s.DisplayText = std::move(text);
     if (const auto point = s.DisplayText.find('.'); point != std::string::npos)
@@ -39,8 +40,12 @@ void CopyToClipboard(EngineState& s, Clipboard& clipboard) {
     clipboard.SetText(text);
 }
 
-void PasteFromClipboard(EngineState& s, Clipboard& clipboard) { Paste(s, clipboard, true); }
+void PasteFromClipboard(EngineState& s, Clipboard& clipboard) {
+    Paste(s, clipboard, true);
+}
 
-void PasteFromMenu(EngineState& s, Clipboard& clipboard) { Paste(s, clipboard, false); }
+void PasteFromMenu(EngineState& s, Clipboard& clipboard) {
+    Paste(s, clipboard, false);
+}
 
 }  // namespace calc

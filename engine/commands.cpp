@@ -97,7 +97,9 @@ constexpr std::array kCommands = {
 
 }  // namespace
 
-std::span<const NamedCommand> AllCommands() { return kCommands; }
+std::span<const NamedCommand> AllCommands() {
+    return kCommands;
+}
 
 const NamedCommand* FindCommand(std::string_view token) {
     const auto it = std::find_if(kCommands.begin(), kCommands.end(),

@@ -4,7 +4,9 @@ namespace calc {
 
 namespace {
 
-bool EndsWith(const std::string& text, char c) { return !text.empty() && text.back() == c; }
+bool EndsWith(const std::string& text, char c) {
+    return !text.empty() && text.back() == c;
+}
 
 // The display is a window of 21 columns over the entry: a full text drops its first character
 // to make room for the next one.

@@ -16,7 +16,9 @@ namespace {
 constexpr char kSeparator = ',';
 constexpr int kExponentDigitsStop = 500;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // strtold follows LC_NUMERIC; the text handed to it always uses the point.
 locale_t CLocale() {
@@ -29,7 +31,8 @@ locale_t CLocale() {
 std::optional<Extended> ParseExtended(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
-    while (i < n && text[i] == ' ') ++i;
+    while (i < n && text[i] == ' ')
+        ++i;
 
     bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -61,7 +64,8 @@ std::optional<Extended> ParseExtended(std::string_view text) {
         if (negativeExponent) exponent = -exponent;
     }
 
-    while (i < n && text[i] == ' ') ++i;
+    while (i < n && text[i] == ' ')
+        ++i;
     if (i != n) return std::nullopt;
 
     if (mantissa.empty()) mantissa = "0";
@@ -75,7 +79,8 @@ IntegerReading ParseInteger(std::string_view text) {
     const std::size_t n = text.size();
     if (n == 0) return {0, 1};
     std::size_t i = 0;
-    while (i < n && text[i] == ' ') ++i;
+    while (i < n && text[i] == ' ')
+        ++i;
 
     bool negative = false;
     if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';

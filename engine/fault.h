@@ -14,7 +14,7 @@ inline constexpr const char* kOverflow = "Floating point overflow";
 
 // A floating-point fault that stops a command; its message is what the error box reports.
 class FloatFault : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

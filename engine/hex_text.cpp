@@ -5,7 +5,8 @@ namespace calc {
 std::string WordToHex(std::uint16_t value) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text(4, '0');
-    for (int i = 3; i >= 0; --i, value >>= 4) text[i] = kDigits[value & 0xF];
+    for (int i = 3; i >= 0; --i, value >>= 4)
+        text[i] = kDigits[value & 0xF];
     return text;
 }
 

@@ -7,7 +7,9 @@
 
 namespace calc {
 
-void MemoryClear(EngineState& s) { s.MemoryValue = 0; }
+void MemoryClear(EngineState& s) {
+    s.MemoryValue = 0;
+}
 
 void MemoryRecall(EngineState& s) {
     StartNewEntry(s);

@@ -95,9 +95,8 @@ void Cotangent(EngineState& s) {
 }
 
 void ArcSine(EngineState& s) {
-    ApplyUnary(s, [](Extended x, bool radians) {
-        return AngleFromRadians(ArcSineRadians(x), radians);
-    });
+    ApplyUnary(
+        s, [](Extended x, bool radians) { return AngleFromRadians(ArcSineRadians(x), radians); });
 }
 
 void ArcCosine(EngineState& s) {
@@ -107,9 +106,8 @@ void ArcCosine(EngineState& s) {
 }
 
 void ArcTangent(EngineState& s) {
-    ApplyUnary(s, [](Extended x, bool radians) {
-        return AngleFromRadians(CheckedAtan(x), radians);
-    });
+    ApplyUnary(s,
+               [](Extended x, bool radians) { return AngleFromRadians(CheckedAtan(x), radians); });
 }
 
 void ArcCotangent(EngineState& s) {
@@ -118,8 +116,12 @@ void ArcCotangent(EngineState& s) {
     });
 }
 
-void SelectDegrees(EngineState& s) { s.RadianMode = 0; }
+void SelectDegrees(EngineState& s) {
+    s.RadianMode = 0;
+}
 
-void SelectRadians(EngineState& s) { s.RadianMode = 1; }
+void SelectRadians(EngineState& s) {
+    s.RadianMode = 1;
+}
 
 }  // namespace calc

@@ -35,7 +35,8 @@ DecimalDigits ToDecimal(Extended magnitude) {
 
     if (eighteenth >= '5') {
         int i = kShownDigits - 1;
-        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+        while (i >= 0 && digits[i] == '9')
+            digits[i--] = '0';
         if (i >= 0) {
             ++digits[i];
         } else {
@@ -103,9 +104,13 @@ std::string FormatValue(Extended value) {
     return text;
 }
 
-void ShowResult(EngineState& s) { s.DisplayText = FormatValue(s.Accumulator); }
+void ShowResult(EngineState& s) {
+    s.DisplayText = FormatValue(s.Accumulator);
+}
 
-void ShowValue(EngineState& s, Extended value) { s.DisplayText = FormatValue(value); }
+void ShowValue(EngineState& s, Extended value) {
+    s.DisplayText = FormatValue(value);
+}
 
 void EnterPi(EngineState& s) {
     StartNewEntry(s);

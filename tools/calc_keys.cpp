@@ -109,8 +109,7 @@ nlohmann::json ReplayLine(const std::string& line) {
 int RunJsonLines() {
     std::string line;
     while (std::getline(std::cin, line)) {
-        std::cout << ReplayLine(line).dump(-1, ' ', false,
-                                           nlohmann::json::error_handler_t::replace)
+        std::cout << ReplayLine(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
                   << '\n';
     }
     return 0;

@@ -1,0 +1,47 @@
+#include "replay.h"
+
+#include <sstream>
+#include <stdexcept>
+
+namespace calc::testing {
+
+Replay& Replay::Key(const std::string& token) {
+    if (token.starts_with("clip:")) {
+        clipboard.SetText(token.substr(5));
+        return *this;
+    }
+    const NamedCommand* command = FindCommand(token);
+    if (!command) throw std::invalid_argument("unknown key token: " + token);
+    try {
+        command->run(state, clipboard);
+    } catch (const FloatFault& fault) {
+        error = ErrorBoxText(fault.what());
+    }
+    return *this;
+}
+
+Replay& Replay::Keys(std::string_view tokens) {
+    std::istringstream in{std::string(tokens)};
+    for (std::string token; in >> token;)
+        Key(token);
+    return *this;
+}
+
+std::string Replay::Shown() const {
+    const auto first = state.DisplayText.find_first_not_of(' ');
+    return first == std::string::npos ? "" : state.DisplayText.substr(first);
+}
+
+Replay Play(std::string_view tokens) {
+    Replay replay;
+    replay.Keys(tokens);
+    return replay;
+}
+
+std::string Padded(std::string_view text) {
+    std::string padded(text);
+    if (padded.size() < DisplayWidth) padded.insert(0, DisplayWidth - padded.size(), ' ');
+    return padded;
+}
+
+}  // namespace calc::testing

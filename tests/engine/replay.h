@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine.h"
+
+namespace calc::testing {
+
+// A fresh engine driven by key tokens, as the keypad would press them.
+struct Replay {
+    EngineState state;
+    MemoryClipboard clipboard;
+    std::optional<std::string> error;  // the error-box text of the last key that faulted
+
+    // Presses the blank-separated tokens; "clip:TEXT" puts TEXT on the clipboard.
+    Replay& Keys(std::string_view tokens);
+    Replay& Key(const std::string& token);
+    // The display text without its padding.
+    std::string Shown() const;
+};
+
+Replay Play(std::string_view tokens);
+
+// A text right-justified in the 21 columns of the display.
+std::string Padded(std::string_view text);
+
+}  // namespace calc::testing
