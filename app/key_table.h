@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace calc::app {
+
+struct Rgb {
+    std::uint8_t r, g, b;
+    friend constexpr bool operator==(Rgb, Rgb) = default;
+};
+
+inline constexpr Rgb kMaroon{128, 0, 0};
+inline constexpr Rgb kNavy{0, 0, 128};
+inline constexpr Rgb kTeal{0, 128, 128};
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kBlue{0, 0, 255};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kAqua{0, 255, 255};
+inline constexpr Rgb kLime{0, 255, 0};
+inline constexpr Rgb kGreen{0, 128, 0};
+
+// The look of a caption: the sans-serif face of the window at a pixel size.
+struct CaptionFont {
+    int pixelSize;
+    bool bold;
+    Rgb colour;
+    friend constexpr bool operator==(const CaptionFont&, const CaptionFont&) = default;
+};
+
+// The window's own font, which the keypad inherits.
+inline constexpr CaptionFont kWindowFont{16, true, kMaroon};
+
+// A panel used as a key never takes the focus; a push button takes it when clicked.
+enum class KeyKind { Panel, Button };
+
+struct KeySpec {
+    std::string_view name;  // object name
+    KeyKind kind;
+    int left, top, width, height;  // inside the keypad
+    std::string_view caption;      // UTF-8
+    CaptionFont font;
+    std::string_view tooltip;  // UTF-8
+    std::string_view token;    // the engine command the key runs
+    bool focusBack;            // the hidden focus holder takes the focus back after the command
+    std::string_view accessibleName;
+    std::string_view accessibleDescription;
+};
+
+// The fifty-five keys of the keypad, row by row from the top, left to right.
+std::span<const KeySpec> Keys();
+
+}  // namespace calc::app

@@ -1,0 +1,251 @@
+#include "main_window.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <exception>
+
+#include "commands.h"
+#include "display_field.h"
+#include "display_panel.h"
+#include "error_box.h"
+#include "fault.h"
+#include "key_preview.h"
+#include "key_table.h"
+#include "panel_key.h"
+#include "window_style.h"
+
+namespace calc::app {
+namespace {
+
+constexpr int kClientWidth = 341;
+constexpr int kClientHeight = 493;
+constexpr int kTwinPressMs = 100;
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The display's hint, two lines.
+const QString kDisplayHint = QStringLiteral(
+    "Вставить - Ctrl-V, Shift-Ins\n"
+    "Копировать - Ctrl-C,Ctrl-Ins");
+
+template <typename Widget>
+Widget* Make(QWidget* parent, const char* name, QRect geometry) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      reportError_(ShowErrorBox) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Calculator v. 1.7"));
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(SansFont(kWindowFont));
+    SetTextColour(this, kWindowFont.colour);
+
+    BuildDisplayArea();
+    BuildKeypad();
+    ApplyClassicLook(this);
+
+    twinRelease_.setSingleShot(true);
+    twinRelease_.setInterval(kTwinPressMs);
+    connect(&twinRelease_, &QTimer::timeout, this, &TForm1::ReleaseTwin);
+
+    new input::KeyPreview(this, [this](const input::KeyDecision& d) { OnKey(d); });
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    RefreshDisplay();
+    FocusSink();
+}
+
+TForm1::~TForm1() = default;
+
+QWidget* TForm1::PanelAverage() const {
+    return keys_.at("PanelAverage");
+}
+
+void TForm1::BuildDisplayArea() {
+    auto* panel1 = Make<DisplayPanel>(this, "Panel1", {2, 0, 337, 97});
+    panel1->setFont(SansFont(13, true));
+    SetTextColour(panel1, kRed);
+    connect(panel1, &DisplayPanel::doubleClickedOutsideFields, this, [this] {
+        if (RunCommand("Ins")) FocusSink();
+    });
+
+    edit1_ = Make<DisplayField>(panel1, "Edit1", {8, 48, 321, 33});
+    edit1_->setFont(DisplayFont());
+    SetFieldColours(edit1_, kLime, kBlack);
+    edit1_->setToolTip(kDisplayHint);
+    edit1_->setAccessibleName(QStringLiteral("Display"));
+    edit1_->setAccessibleDescription(QStringLiteral("The number being entered or the result"));
+
+    popupMenu2_ = new QMenu(this);
+    popupMenu2_->setObjectName(QStringLiteral("PopupMenu2"));
+    QAction* copy1 = popupMenu2_->addAction(QStringLiteral("Copy "));
+    copy1->setObjectName(QStringLiteral("Copy1"));
+    connect(copy1, &QAction::triggered, this, [this] { RunCommand("Copy"); });
+    QAction* paste1 = popupMenu2_->addAction(QStringLiteral("Paste    "));
+    paste1->setObjectName(QStringLiteral("Paste1"));
+    connect(paste1, &QAction::triggered, this, [this] { RunCommand("Paste"); });
+    connect(edit1_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popupMenu2_->popup(edit1_->mapToGlobal(at)); });
+
+    edit2_ = Make<SunkenField>(panel1, "Edit2", {112, 16, 121, 24});
+    edit2_->setReadOnly(true);
+    edit2_->setFocusPolicy(Qt::ClickFocus);
+    edit2_->setFont(SansFont(13, false));
+    SetFieldColours(edit2_, kAqua, kBlack);
+    edit2_->setAccessibleName(QStringLiteral("Date and time"));
+
+    auto* panel3 = Make<QFrame>(panel1, "Panel3", {24, 8, 65, 33});
+    MakeRaisedPanel(panel3);
+    const struct {
+        const char* name;
+        const char* caption;
+        int top;
+        std::string_view token;
+    } radios[] = {{"RadioButtonDegr", "Degree", 0, "Degree"},
+                  {"RadioButtonRad", "Radian", 16, "Radian"}};
+    for (const auto& r : radios) {
+        auto* radio = Make<QRadioButton>(panel3, r.name, {0, r.top, 73, 17});
+        radio->setText(QLatin1String(r.caption));
+        radio->setFont(SansFont(11, false));
+        SetTextColour(radio, kTeal);
+        radio->setChecked(r.token == "Degree");
+        connect(radio, &QRadioButton::toggled, this, [this, token = r.token](bool checked) {
+            if (checked && RunCommand(token)) FocusSink();
+        });
+    }
+
+    // The focus holder: while it has the focus a key without a binding still reaches a push
+    // button of ours. Edit3, created after it, covers it completely.
+    button11_ = Make<QPushButton>(panel1, "Button11", {280, 16, 9, 17});
+    button11_->setText(QStringLiteral("Button11"));
+    button11_->setFocusPolicy(Qt::ClickFocus);
+    button11_->setAccessibleName(QStringLiteral("Calculator"));
+    button11_->setAccessibleDescription(
+        QStringLiteral("Type numbers and operators; Enter gives the result"));
+    connect(button11_, &QPushButton::clicked, this, [this] {
+        if (RunCommand("=")) FocusSink();
+    });
+
+    edit3_ = Make<SunkenField>(panel1, "Edit3", {280, 16, 17, 21});
+    edit3_->setFocusPolicy(Qt::ClickFocus);
+    edit3_->setFont(SansFont(11, true));
+    SetFieldColours(edit3_, kRed, kBlack);
+    edit3_->setAccessibleName(QStringLiteral("Memory mark"));
+}
+
+void TForm1::BuildKeypad() {
+    auto* panel2 = Make<QFrame>(this, "Panel2", {2, 104, 337, 385});
+    MakeRaisedPanel(panel2);
+    for (const KeySpec& spec : Keys()) {
+        QAbstractButton* key = nullptr;
+        if (spec.kind == KeyKind::Panel) {
+            key = new PanelKey(panel2);
+        } else {
+            key = new QPushButton(panel2);
+            key->setFocusPolicy(spec.name == "ButtonOk" ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+        key->setObjectName(FromUtf8(spec.name));
+        key->setGeometry(spec.left, spec.top, spec.width, spec.height);
+        key->setText(FromUtf8(spec.caption));
+        key->setFont(SansFont(spec.font));
+        SetTextColour(key, spec.font.colour);
+        key->setToolTip(FromUtf8(spec.tooltip));
+        key->setAccessibleName(FromUtf8(spec.accessibleName));
+        key->setAccessibleDescription(FromUtf8(spec.accessibleDescription));
+        connect(key, &QAbstractButton::clicked, this, [this, &spec] {
+            if (RunCommand(spec.token) && spec.focusBack) FocusSink();
+        });
+        keys_.emplace(spec.name, key);
+    }
+}
+
+bool TForm1::RunCommand(std::string_view token) {
+    const NamedCommand* command = FindCommand(token);
+    if (command == nullptr) return false;
+    try {
+        command->run(engine_, clipboard_);
+    } catch (const std::exception& fault) {
+        // The command stopped at the faulting step; what it did before stays and is shown.
+        RefreshDisplay();
+        reportError_(this, QString::fromStdString(ErrorBoxText(fault.what())));
+        return false;
+    }
+    RefreshDisplay();
+    return true;
+}
+
+void TForm1::OnKey(const input::KeyDecision& decision) {
+    bool completed = true;
+    if (decision.binding != nullptr) {
+        PressTwin(decision.binding->twin);
+        completed = RunCommand(decision.binding->token);
+    }
+    if (completed && decision.focusToSink) FocusSink();
+}
+
+void TForm1::PressTwin(std::string_view name) {
+    const auto found = keys_.find(name);
+    if (found == keys_.end()) return;
+    if (pressedTwin_ != nullptr && pressedTwin_ != found->second) pressedTwin_->setDown(false);
+    pressedTwin_ = found->second;
+    pressedTwin_->setDown(true);
+    twinRelease_.start();
+}
+
+void TForm1::ReleaseTwin() {
+    if (pressedTwin_ == nullptr) return;
+    pressedTwin_->setDown(false);
+    pressedTwin_ = nullptr;
+}
+
+void TForm1::FocusSink() {
+    button11_->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::RefreshDisplay() {
+    const QString text = QString::fromUtf8(engine_.DisplayText.data(),
+                                           static_cast<qsizetype>(engine_.DisplayText.size()));
+    if (text != shownText_) {
+        shownText_ = text;
+        edit1_->setText(text);
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(edit1_, text.trimmed());
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    if (engine_.Colour != shownColour_) {
+        shownColour_ = engine_.Colour;
+        SetTextColour(edit1_, shownColour_ == DisplayColour::Lime ? kLime : kGreen);
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FocusSink();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FocusSink();
+}
+
+}  // namespace calc::app

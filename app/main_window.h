@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string_view>
+
+#include "engine_state.h"
+#include "keyboard_map.h"
+#include "qt_clipboard.h"
+
+class QAbstractButton;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace calc::app {
+
+class DisplayField;
+
+// The calculator window: the display area and the keypad, each control bound to one engine
+// command. The window owns the engine state and only shows it.
+class TForm1 final : public QWidget {
+  public:
+    // Reports the fault that stopped a command; by default the modal error box.
+    using ErrorReporter = std::function<void(QWidget* parent, const QString& text)>;
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    EngineState& Engine() { return engine_; }
+    const EngineState& Engine() const { return engine_; }
+    QLineEdit* Edit2() const { return edit2_; }
+    QLineEdit* Edit3() const { return edit3_; }
+    QWidget* PanelAverage() const;
+
+    // Runs one engine command and shows the engine state. False when a fault stopped the
+    // command; the fault has been reported.
+    bool RunCommand(std::string_view token);
+
+    void SetErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void BuildDisplayArea();
+    void BuildKeypad();
+    void OnKey(const input::KeyDecision& decision);
+    void PressTwin(std::string_view name);
+    void ReleaseTwin();
+    void FocusSink();
+    void RefreshDisplay();
+
+    EngineState engine_;
+    input::QtClipboard clipboard_;
+    ErrorReporter reportError_;
+
+    DisplayField* edit1_ = nullptr;
+    QLineEdit* edit2_ = nullptr;
+    QLineEdit* edit3_ = nullptr;
+    QPushButton* button11_ = nullptr;
+    QMenu* popupMenu2_ = nullptr;
+    std::map<std::string_view, QAbstractButton*> keys_;
+
+    // A key typed on the keyboard shows its on-screen twin pressed for a moment.
+    QTimer twinRelease_;
+    QAbstractButton* pressedTwin_ = nullptr;
+
+    // What the display shows, so that it is touched only when that changes.
+    QString shownText_;
+    DisplayColour shownColour_ = DisplayColour::Lime;
+};
+
+}  // namespace calc::app

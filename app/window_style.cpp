@@ -1,0 +1,74 @@
+#include "window_style.h"
+
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace calc::app {
+namespace {
+
+// Liberation fonts share the metrics of the faces the layout was measured with; DejaVu stands in
+// where they are missing.
+const QStringList kSansFamilies{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+const QStringList kMonoFamilies{QStringLiteral("Liberation Mono"),
+                                QStringLiteral("DejaVu Sans Mono")};
+
+constexpr int kDisplayPixelSize = 25;
+
+}  // namespace
+
+QColor ToColor(Rgb rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+QFont SansFont(int pixelSize, bool bold) {
+    QFont font;
+    font.setFamilies(kSansFamilies);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont SansFont(const CaptionFont& font) {
+    return SansFont(font.pixelSize, font.bold);
+}
+
+QFont DisplayFont() {
+    QFont font;
+    font.setFamilies(kMonoFamilies);
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPixelSize(kDisplayPixelSize);
+    font.setBold(true);
+    return font;
+}
+
+void SetTextColour(QWidget* widget, Rgb rgb) {
+    QPalette palette = widget->palette();
+    const QColor colour = ToColor(rgb);
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(role, colour);
+    }
+    widget->setPalette(palette);
+}
+
+void SetFieldColours(QWidget* widget, Rgb text, Rgb background) {
+    SetTextColour(widget, text);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, ToColor(background));
+    widget->setPalette(palette);
+}
+
+void ApplyClassicLook(QWidget* window) {
+    QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+    if (style == nullptr) return;
+    style->setParent(window);
+    window->setPalette(style->standardPalette());
+    window->setStyle(style);
+    for (QWidget* child : window->findChildren<QWidget*>())
+        child->setStyle(style);
+}
+
+}  // namespace calc::app
