@@ -57,6 +57,53 @@ INSTANTIATE_TEST_SUITE_P(
                      kLime},
         SequenceCase{"1 e 1 8 Mod 7 =", "1", kLime}));
 
+struct TransitionCase {
+    const char* state;  // keys that reach the state
+    const char* key;
+    std::int32_t pendingOp, operatorPressed, resultShown;
+    const char* shown;
+};
+
+void PrintTo(const TransitionCase& c, std::ostream* os) {
+    *os << '"' << c.state << " " << c.key << '"';
+}
+
+class Transitions : public ::testing::TestWithParam<TransitionCase> {};
+
+TEST_P(Transitions, LeadToTheNextState) {
+    const TransitionCase& c = GetParam();
+    Replay r = Play(c.state);
+    r.Key(c.key);
+    EXPECT_EQ(r.state.PendingOp, c.pendingOp);
+    EXPECT_EQ(r.state.OperatorPressed, c.operatorPressed);
+    EXPECT_EQ(r.state.ResultShown, c.resultShown);
+    EXPECT_EQ(r.Shown(), c.shown);
+}
+
+// From each state (entry, operator, second operand, result, percent) by +, -, = and %.
+INSTANTIATE_TEST_SUITE_P(States, Transitions,
+                         ::testing::Values(TransitionCase{"6", "+", opAdd, 1, 0, "6"},
+                                           TransitionCase{"6", "-", opSubtract, 1, 0, "6"},
+                                           TransitionCase{"6", "=", opNone, 0, 1, "6"},
+                                           TransitionCase{"6", "%", opNone, 0, 0, "6"},
+                                           TransitionCase{"6 x", "+", opAdd, 1, 0, "36"},
+                                           TransitionCase{"6 x", "-", opMultiply, 0, 0, "-"},
+                                           TransitionCase{"6 x", "=", opNone, 0, 1, "36"},
+                                           TransitionCase{"6 x", "%", opMultiply, 1, 1, "0,36"},
+                                           TransitionCase{"6 x 2", "+", opAdd, 1, 0, "12"},
+                                           TransitionCase{"6 x 2", "-", opSubtract, 1, 0, "12"},
+                                           TransitionCase{"6 x 2", "=", opNone, 0, 1, "12"},
+                                           TransitionCase{"6 x 2", "%", opMultiply, 1, 1, "0,12"},
+                                           TransitionCase{"6 x 2 =", "+", opAdd, 1, 0, "12"},
+                                           TransitionCase{"6 x 2 =", "-", opSubtract, 1, 0, "12"},
+                                           TransitionCase{"6 x 2 =", "=", opNone, 0, 1, "12"},
+                                           TransitionCase{"6 x 2 =", "%", opNone, 0, 1, "12"},
+                                           TransitionCase{"6 x 2 %", "+", opAdd, 1, 0, "0,0144"},
+                                           TransitionCase{"6 x 2 %", "-", opMultiply, 0, 0, "-"},
+                                           TransitionCase{"6 x 2 %", "=", opNone, 0, 1, "0,24"},
+                                           TransitionCase{"6 x 2 %", "%", opMultiply, 1, 1,
+                                                          "0,0024"}));
+
 TEST(Sequences, ClearThenPlusShowsUnpaddedZero) {
     const Replay r = Play("Clear +");
     EXPECT_EQ(r.state.DisplayText, "0");
