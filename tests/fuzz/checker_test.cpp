@@ -1,0 +1,178 @@
+#include "invariants.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine.h"
+
+namespace calc::fuzz {
+namespace {
+
+using Mutation = std::function<void(EngineState&, MemoryClipboard&, std::optional<std::string>&)>;
+
+struct Verdicts {
+    std::vector<std::string> earlier;  // the verdicts on every key but the last
+    std::string last;
+};
+
+// Presses the keys on a fresh calculator with the checker watching; the mutation, if any, is
+// applied to the outcome of the last key before the checker sees it.
+Verdicts Press(const std::vector<std::string>& keys, const Mutation& mutate = nullptr) {
+    EngineState state;
+    MemoryClipboard clipboard;
+    EngineChecker checker;
+    Verdicts verdicts;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].starts_with("clip:")) {
+            clipboard.SetText(keys[i].substr(5));
+            continue;
+        }
+        const NamedCommand* command = FindCommand(keys[i]);
+        EXPECT_NE(command, nullptr) << keys[i];
+        if (command == nullptr) return verdicts;
+        checker.BeforeKey(state, clipboard);
+        std::optional<std::string> fault;
+        try {
+            command->run(state, clipboard);
+        } catch (const FloatFault& e) {
+            fault = e.what();
+        }
+        const bool last = i + 1 == keys.size();
+        if (last && mutate) mutate(state, clipboard, fault);
+        std::string verdict = checker.AfterKey(keys[i], state, clipboard, fault);
+        if (last) {
+            verdicts.last = std::move(verdict);
+        } else if (!verdict.empty()) {
+            verdicts.earlier.push_back(keys[i] + ": " + verdict);
+        }
+    }
+    return verdicts;
+}
+
+struct BrokenKey {
+    const char* what;
+    std::vector<std::string> keys;
+    Mutation mutate;
+};
+
+// Each case: a key sequence the engine handles by its rules, and one way of getting its last key
+// wrong that the checker has to notice.
+const BrokenKey kBrokenKeys[] = {
+    {"= that leaves ResultShown clear",
+     {"1", "2", "+", "3", "="},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.ResultShown = 0; }},
+    {"an operator key shown in lime",
+     {"1", "2", "+"},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.Colour = DisplayColour::Lime; }},
+    {"a digit that is not padded",
+     {"5"},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.DisplayText = "5"; }},
+    {"a digit that makes the text longer than the display",
+     {"1", "2"},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.DisplayText = "0123456789012345678912"; }},
+    {"a failed reading shown padded",
+     {"5", "Back", "+"},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.DisplayText = "                    0"; }},
+    {"a failed reading that still changes the operation",
+     {"-", "X^2"},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.PendingOp = opAdd; }},
+    {"a fault that drops the pending operation",
+     {"1", "e", "4", "0", "0", "0", "x", "1", "e", "4", "0", "0", "0", "="},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.PendingOp = opNone; }},
+    {"a fault that changes Accumulator",
+     {"1", "e", "4", "0", "0", "0", "x", "1", "e", "4", "0", "0", "0", "="},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.Accumulator = 2; }},
+    {"a fault from a key that cannot fault here",
+     {"5", "+"},
+     [](EngineState&, MemoryClipboard&, std::optional<std::string>& fault) { fault = kOverflow; }},
+    {"a sample list out of step with its count",
+     {"Avr", "4", "="},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.AverageSamples.push_back(0); }},
+    {"a mean outside the samples",
+     {"Avr", "4", "=", "Avr"},
+     [](EngineState& s, MemoryClipboard&, auto&) {
+         s.Accumulator = 5;
+         s.DisplayText = FormatValue(5);
+     }},
+    {"a result that is not the formatted register",
+     {"9", "Sqrt"},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.DisplayText = FormatValue(3.5L); }},
+    {"M+ that adds the wrong amount",
+     {"2", "M+"},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.MemoryValue = 3; }},
+    {"Hex that shows the wrong hexadecimal text",
+     {"2", "5", "5", "Hex"},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.DisplayText = "            000000FEh"; }},
+    {"a paste into the wrong register",
+     {"clip:3.25", "Ins"},
+     [](EngineState& s, MemoryClipboard&, auto&) {
+         s.Accumulator = 0;
+         s.Operand = 3.25L;
+     }},
+    {"a copy of the wrong text",
+     {"1", ",", "5", "Copy"},
+     [](EngineState&, MemoryClipboard& c, auto&) { c.SetText("1,5"); }},
+    {"CM that touches Accumulator",
+     {"5", "M+", "CM"},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.Accumulator = 1; }},
+    {"a register that is not a number",
+     {"1", "Sin"},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.Accumulator = __builtin_nanl(""); }},
+    {"the exponent key that sets the colour",
+     {"1", "+", "e"},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.Colour = DisplayColour::Lime; }},
+    {"a display with a point",
+     {"1", ",", "5"},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.DisplayText = "                  1.5"; }},
+};
+
+TEST(EngineChecker, PassesTheEngineAndCatchesEachBrokenKey) {
+    for (const BrokenKey& c : kBrokenKeys) {
+        const Verdicts honest = Press(c.keys);
+        EXPECT_TRUE(honest.earlier.empty()) << c.what << ": " << honest.earlier.front();
+        EXPECT_EQ(honest.last, "") << c.what;
+        const Verdicts broken = Press(c.keys, c.mutate);
+        EXPECT_NE(broken.last, "") << c.what;
+    }
+}
+
+TEST(EngineChecker, AllowsAPasteToMakeTheTextLongerAndKeysToGoOnFromThere) {
+    const Verdicts v = Press({"clip:12345678901234567890123456", "Ins", "7", "Back", "Back"});
+    EXPECT_TRUE(v.earlier.empty()) << v.earlier.front();
+    EXPECT_EQ(v.last, "");
+}
+
+TEST(EngineChecker, KnowsEveryKeyOfTheEngine) {
+    for (const NamedCommand& command : AllCommands())
+        EXPECT_TRUE(EngineChecker::KnowsKey(command.token)) << command.token;
+}
+
+TEST(EngineChecker, RejectsStatesOutOfRange) {
+    EngineState s;
+    EXPECT_EQ(EngineChecker::CheckState(s), "");
+    const std::function<void(EngineState&)> breaks[] = {
+        [](EngineState& e) { e.PendingOp = 9; },
+        [](EngineState& e) { e.OperatorPressed = 2; },
+        [](EngineState& e) { e.ResultShown = -1; },
+        [](EngineState& e) { e.AverageState = 3; },
+        [](EngineState& e) {
+            e.AverageState = 2;
+            e.AverageCount = 1;
+            e.AverageSamples.assign(1, 0);
+        },
+        [](EngineState& e) { e.Operand = __builtin_infl(); },
+        [](EngineState& e) { e.MemoryValue = -__builtin_infl(); },
+    };
+    for (const auto& brk : breaks) {
+        EngineState broken;
+        brk(broken);
+        EXPECT_NE(EngineChecker::CheckState(broken), "");
+    }
+}
+
+}  // namespace
+}  // namespace calc::fuzz

@@ -1,0 +1,103 @@
+// Presses the keys that a fuzz input stands for on a fresh calculator and checks the engine's
+// rules after every key. A broken rule prints the keys that led to it, as a file that replays
+// it, and aborts. CALC_FUZZ_TRACE=1 prints every step and the state after it.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine.h"
+#include "invariants.h"
+#include "step_reader.h"
+
+namespace {
+
+using calc::fuzz::EngineChecker;
+using calc::fuzz::Step;
+using calc::fuzz::StepReader;
+
+bool TraceWanted() {
+    static const bool wanted = std::getenv("CALC_FUZZ_TRACE") != nullptr;
+    return wanted;
+}
+
+// The line that replays a step: a hashed line is written as the token it picked.
+std::string StepLine(const Step& step) {
+    switch (step.kind) {
+        case Step::Kind::Clip:
+            return calc::fuzz::EscapeClipText(step.clipText);
+        case Step::Kind::Tick:
+            return "tick";
+        case Step::Kind::Key:
+            break;
+    }
+    return std::string(step.command->token);
+}
+
+[[noreturn]] void ReportBrokenRule(std::string_view keys, const std::string& rule,
+                                   const EngineChecker& checker, const calc::EngineState& after) {
+    std::fprintf(stderr, "\nengine rule broken: %s\n--- keys, one a line ---\n", rule.c_str());
+    StepReader replay(keys);
+    Step step;
+    while (replay.Next(step))
+        std::fprintf(stderr, "%s\n", StepLine(step).c_str());
+    std::fprintf(stderr, "--- before the last key ---\n%s\n--- after it ---\n%s\n",
+                 EngineChecker::Describe(checker.Before()).c_str(),
+                 EngineChecker::Describe(EngineChecker::Capture(after)).c_str());
+    std::fflush(stderr);
+    __builtin_trap();
+}
+
+// One tick of the status line: a collecting average mode blinks between its two phases.
+void Tick(calc::EngineState& s) {
+    if (s.AverageState != 0) s.AverageState = s.AverageState == 1 ? 2 : 1;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    calc::EngineState state;
+    calc::MemoryClipboard clipboard;
+    EngineChecker checker;
+    StepReader reader(input);
+    Step step;
+    while (reader.Next(step)) {
+        std::string broken;
+        std::optional<std::string> fault;
+        switch (step.kind) {
+            case Step::Kind::Clip:
+                clipboard.SetText(step.clipText);
+                break;
+            case Step::Kind::Tick:
+                checker.BeforeKey(state, clipboard);
+                Tick(state);
+                broken = EngineChecker::CheckState(state);
+                break;
+            case Step::Kind::Key:
+                checker.BeforeKey(state, clipboard);
+                try {
+                    step.command->run(state, clipboard);
+                } catch (const calc::FloatFault& e) {
+                    fault = e.what();
+                } catch (const std::exception& e) {
+                    ReportBrokenRule(reader.Consumed(),
+                                     std::string("the key threw an exception: ") + e.what(),
+                                     checker, state);
+                }
+                broken = checker.AfterKey(step.command->token, state, clipboard, fault);
+                break;
+        }
+        if (TraceWanted()) {
+            std::fprintf(stderr, "%-12s %s%s%s\n", StepLine(step).c_str(),
+                         EngineChecker::Describe(EngineChecker::Capture(state)).c_str(),
+                         fault ? " fault: " : "", fault ? fault->c_str() : "");
+        }
+        if (!broken.empty()) ReportBrokenRule(reader.Consumed(), broken, checker, state);
+    }
+    return 0;
+}
