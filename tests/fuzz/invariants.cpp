@@ -232,10 +232,6 @@ bool FoldMustFault(std::int32_t pending, Extended y) {
            ((pending == opIntDiv || pending == opIntMod) && nearbyintl(y) == 0);
 }
 
-bool Same(Extended a, Extended b) {
-    return a == b;
-}
-
 std::string_view Stripped(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string_view{} : text.substr(first);
@@ -370,7 +366,9 @@ unsigned FaultsAllowed(const KeyRule& rule, const EngineChecker::Snapshot& b, co
                 case Function::Sine:
                     return b.RadianMode == 0 ? kOverflowFault : 0;
                 case Function::Tangent:
-                    return kDivisionFault | (b.RadianMode == 0 ? kOverflowFault : 0);
+                    // The quotient overflows for a denormal angle (Ctg) as the degree
+                    // conversion does for a huge one.
+                    return kDivisionFault | kOverflowFault;
                 case Function::ArcSine:
                     // Beyond 1 the root of 1 - x*x is invalid, unless x*x overflows first.
                     return fabsl(x) > 1 ? kInvalidFault | kOverflowFault : 0;
@@ -439,9 +437,9 @@ void ExpectUnchanged(Verdict& v, unsigned mayChange, const EngineChecker::Snapsh
     auto keep = [&](Field f, bool same, std::string_view rule) {
         if (!(mayChange & f)) v(same, rule);
     };
-    keep(kX, Same(a.Accumulator, b.X), "the key changed Accumulator");
-    keep(kY, Same(a.Operand, b.Y), "the key changed Operand");
-    keep(kM, Same(a.MemoryValue, b.M), "the key changed MemoryValue");
+    keep(kX, a.Accumulator == b.X, "the key changed Accumulator");
+    keep(kY, a.Operand == b.Y, "the key changed Operand");
+    keep(kM, a.MemoryValue == b.M, "the key changed MemoryValue");
     keep(kPending, a.PendingOp == b.PendingOp, "the key changed PendingOp");
     keep(kOperatorPressed, a.OperatorPressed == b.OperatorPressed,
          "the key changed OperatorPressed");
@@ -460,8 +458,8 @@ void ExpectUnchanged(Verdict& v, unsigned mayChange, const EngineChecker::Snapsh
 void ExpectFailedReading(Verdict& v, const KeyRule& rule, const EngineChecker::Snapshot& b,
                          const Reading& r, const EngineState& a) {
     v(a.DisplayText == "0", "a failed reading does not show the unpadded 0");
-    v(Same(a.Accumulator, r.x0) && Same(a.Operand, r.y0), "a failed reading changed a register");
-    v(Same(a.MemoryValue, b.M), "a failed reading changed MemoryValue");
+    v(a.Accumulator == r.x0 && a.Operand == r.y0, "a failed reading changed a register");
+    v(a.MemoryValue == b.M, "a failed reading changed MemoryValue");
     v(a.PendingOp == b.PendingOp && a.OperatorPressed == b.OperatorPressed &&
           a.ResultShown == r.resultShown0,
       "a failed reading changed a flag");
@@ -478,7 +476,7 @@ void ExpectFault(Verdict& v, const KeyRule& rule, const EngineChecker::Snapshot&
     v((FaultsAllowed(rule, b, r) & bit) != 0, "the key raised a fault it cannot raise here");
     v(ErrorBoxText(message) == message + ".", "the error box text lacks its closing period");
 
-    v(Same(a.MemoryValue, b.M), "a fault changed MemoryValue");
+    v(a.MemoryValue == b.M, "a fault changed MemoryValue");
     v(a.PendingOp == b.PendingOp && a.OperatorPressed == b.OperatorPressed &&
           a.ResultShown == r.resultShown0,
       "a fault changed a flag");
@@ -498,17 +496,16 @@ void ExpectFault(Verdict& v, const KeyRule& rule, const EngineChecker::Snapshot&
         v(a.DisplayText == r.normalized, "a fault did not leave the entry on the display");
         if (!v(r.value.has_value(), "a fault after a failed reading")) return;
         if (r.intoOperand) {
-            v(Same(a.Operand, *r.value), "a fault lost the value read into Operand");
-            v(Same(a.Accumulator, r.x0), "a fault changed Accumulator");
+            v(a.Operand == *r.value, "a fault lost the value read into Operand");
+            v(a.Accumulator == r.x0, "a fault changed Accumulator");
         } else {
-            v(Same(a.Accumulator, *r.value), "a fault lost the value read into Accumulator");
-            v(Same(a.Operand, r.y0), "a fault changed Operand");
+            v(a.Accumulator == *r.value, "a fault lost the value read into Accumulator");
+            v(a.Operand == r.y0, "a fault changed Operand");
         }
     } else {
         v(a.DisplayText == b.DisplayText, "a fault changed the display");
-        if (rule.group != Group::Average)
-            v(Same(a.Accumulator, r.x0), "a fault changed Accumulator");
-        v(Same(a.Operand, r.y0), "a fault changed Operand");
+        if (rule.group != Group::Average) v(a.Accumulator == r.x0, "a fault changed Accumulator");
+        v(a.Operand == r.y0, "a fault changed Operand");
     }
 }
 
@@ -542,11 +539,11 @@ void ExpectOperator(Verdict& v, const KeyRule& rule, const EngineChecker::Snapsh
       "an operator key left the wrong flags");
     v(a.Colour == DisplayColour::Green, "an operator key did not set green");
     if (r.reads && r.intoOperand) {
-        v(Same(a.Operand, *r.value), "an operator key lost the value read into Operand");
+        v(a.Operand == *r.value, "an operator key lost the value read into Operand");
     } else {
-        v(Same(a.Operand, r.y0), "an operator key changed Operand");
+        v(a.Operand == r.y0, "an operator key changed Operand");
         if (b.PendingOp == opNone) {
-            v(Same(a.Accumulator, r.reads ? *r.value : r.x0),
+            v(a.Accumulator == (r.reads ? *r.value : r.x0),
               "an operator key with nothing pending changed the value read");
         }
     }
@@ -560,7 +557,7 @@ void ExpectOperator(Verdict& v, const KeyRule& rule, const EngineChecker::Snapsh
 
 void ExpectSignOfMinus(Verdict& v, const EngineChecker::Snapshot& b, const EngineState& a) {
     v(a.OperatorPressed == 0 && a.ResultShown == 0, "the sign key left a flag set");
-    v(Same(a.Accumulator, b.X) && Same(a.Operand, b.Y), "the sign key changed a register");
+    v(a.Accumulator == b.X && a.Operand == b.Y, "the sign key changed a register");
     if (EndsWith(b.DisplayText, 'h')) {
         v(a.DisplayText == b.DisplayText && a.Colour == b.Colour && a.PendingOp == b.PendingOp,
           "the sign key after the suffix changed the display");
@@ -581,15 +578,15 @@ void ExpectEquals(Verdict& v, const EngineChecker::Snapshot& b, const Reading& r
       "= left the wrong flags");
     v(a.Colour == DisplayColour::Lime, "= did not set lime");
     if (r.intoOperand) {
-        v(Same(a.Operand, *r.value), "= lost the value read into Operand");
+        v(a.Operand == *r.value, "= lost the value read into Operand");
     } else {
-        v(Same(a.Operand, b.Y), "= changed Operand");
-        if (b.PendingOp == opNone) v(Same(a.Accumulator, *r.value), "= changed the value read");
+        v(a.Operand == b.Y, "= changed Operand");
+        if (b.PendingOp == opNone) v(a.Accumulator == *r.value, "= changed the value read");
     }
     ExpectShows(v, a.DisplayText, a.Accumulator);
     if (b.AverageState != 0) {
         v(a.AverageCount == b.AverageCount + 1, "= did not add one sample");
-        v(a.AverageCount >= 1 && Same(a.AverageSamples[a.AverageCount - 1], a.Accumulator),
+        v(a.AverageCount >= 1 && a.AverageSamples[a.AverageCount - 1] == a.Accumulator,
           "the sample added is not the result");
     } else {
         v(a.AverageCount == b.AverageCount && a.AverageSamples.size() == b.SampleSlots,
@@ -601,7 +598,7 @@ void ExpectPercent(Verdict& v, const EngineChecker::Snapshot& b, const Reading& 
                    const EngineState& a) {
     const Extended x = r.intoOperand ? b.X : *r.value;
     const Extended y = r.intoOperand ? *r.value : b.Y;
-    v(Same(a.Operand, y), "% changed Operand");
+    v(a.Operand == y, "% changed Operand");
     v(a.PendingOp == b.PendingOp, "% changed PendingOp");
     const bool computes = b.PendingOp == opMultiply || (b.PendingOp == opDivide && y != 0);
     if (computes) {
@@ -609,7 +606,7 @@ void ExpectPercent(Verdict& v, const EngineChecker::Snapshot& b, const Reading& 
         v(a.Colour == DisplayColour::Lime, "% did not set lime");
         ExpectShows(v, a.DisplayText, a.Accumulator);
     } else {
-        v(Same(a.Accumulator, x), "% without x or / changed Accumulator");
+        v(a.Accumulator == x, "% without x or / changed Accumulator");
         v(a.DisplayText == r.normalized, "% without x or / changed the display");
         v(a.OperatorPressed == b.OperatorPressed && a.ResultShown == b.ResultShown &&
               a.Colour == b.Colour,
@@ -629,7 +626,7 @@ void ExpectAverage(Verdict& v, const EngineChecker::Snapshot& b, const EngineSta
     if (b.AverageState == 0) {
         v(a.AverageState == 1 && a.AverageCount == 0 && a.AverageSamples.size() == 1,
           "Avr did not start an empty series");
-        v(Same(a.Accumulator, b.X) && a.DisplayText == b.DisplayText,
+        v(a.Accumulator == b.X && a.DisplayText == b.DisplayText,
           "Avr changed the display when starting");
         return;
     }
@@ -658,14 +655,13 @@ void ExpectPaste(Verdict& v, const KeyRule& rule, const EngineChecker::Snapshot&
         v(a.Colour == DisplayColour::Lime, "the paste key did not set lime");
     const auto value = ParseExtended(a.DisplayText);
     if (!v(value.has_value(), "a paste left a display that does not read")) return;
-    const bool kept = Same(a.Accumulator, b.X) && Same(a.Operand, b.Y);
+    const bool kept = a.Accumulator == b.X && a.Operand == b.Y;
     if (kept && Stripped(a.DisplayText) == "0") return;  // nothing read, or a zero
     if (b.X == 0) {
-        v(Same(a.Accumulator, *value) && Same(a.Operand, b.Y),
+        v(a.Accumulator == *value && a.Operand == b.Y,
           "a paste with Accumulator at zero did not store into Accumulator");
     } else {
-        v(Same(a.Operand, *value) && Same(a.Accumulator, b.X),
-          "a paste did not store into Operand");
+        v(a.Operand == *value && a.Accumulator == b.X, "a paste did not store into Operand");
     }
 }
 
@@ -689,7 +685,7 @@ void ExpectCompleted(Verdict& v, const KeyRule& rule, const EngineChecker::Snaps
                 v(a.Accumulator == 0 && a.Operand == 0 && a.PendingOp == opNone,
                   "the exponent key after a result kept a register or operation");
             } else {
-                v(Same(a.Accumulator, b.X) && Same(a.Operand, b.Y) && a.PendingOp == b.PendingOp,
+                v(a.Accumulator == b.X && a.Operand == b.Y && a.PendingOp == b.PendingOp,
                   "the exponent key changed a register or operation");
             }
             break;
@@ -778,9 +774,9 @@ void ExpectCompleted(Verdict& v, const KeyRule& rule, const EngineChecker::Snaps
             break;
         case Group::MemoryAdd:
         case Group::MemorySubtract: {
-            v(Same(a.Accumulator, *r.value), "M+ or M- lost the value read");
+            v(a.Accumulator == *r.value, "M+ or M- lost the value read");
             const Extended m = rule.group == Group::MemoryAdd ? b.M + *r.value : b.M - *r.value;
-            v(Same(a.MemoryValue, m), "M+ or M- computed the wrong memory");
+            v(a.MemoryValue == m, "M+ or M- computed the wrong memory");
             v(a.DisplayText == r.normalized, "M+ or M- changed the display");
             break;
         }
