@@ -1,0 +1,412 @@
+// The single-instance check against a real X server (the test runs under Xvfb): markers held by
+// other processes, the question box, and the windows a window manager would list.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "single_instance.h"
+#include "window_walk.h"
+#include "x11_windows.h"
+
+extern char** environ;
+
+namespace calc::app {
+namespace {
+
+// A process that keeps an instance marker, as a running copy does.
+class Holder {
+  public:
+    // `shown`: the holder also shows a window, as the program does, under the program's name.
+    explicit Holder(bool shown = false) {
+        int toChild[2];
+        int fromChild[2];
+        // Close-on-exec, so that no other holder keeps this one's input open.
+        if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) std::abort();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+        char* argv[] = {const_cast<char*>(INSTANCE_HOLDER_PATH),
+                        const_cast<char*>(shown ? "--shown" : nullptr), nullptr};
+        if (posix_spawn(&pid_, INSTANCE_HOLDER_PATH, &actions, nullptr, argv, environ) != 0) {
+            pid_ = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        close(toChild[0]);
+        close(fromChild[1]);
+        input_ = toChild[1];
+        output_ = fdopen(fromChild[0], "r");
+    }
+    ~Holder() {
+        close(input_);
+        std::fclose(output_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+    // The holder's next line; empty when it has ended.
+    std::string ReadLine() {
+        char* line = nullptr;
+        std::size_t capacity = 0;
+        const ssize_t length = getline(&line, &capacity, output_);
+        std::string text = length > 0 ? std::string(line, static_cast<std::size_t>(length)) : "";
+        std::free(line);
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        return text;
+    }
+    void Send(const std::string& line) {
+        const std::string text = line + "\n";
+        ASSERT_EQ(write(input_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    FILE* output_ = nullptr;
+};
+
+// Holders that have all put up their markers.
+std::vector<std::unique_ptr<Holder>> StartHolders(int count, bool shown = false) {
+    std::vector<std::unique_ptr<Holder>> holders;
+    for (int i = 0; i < count; ++i) {
+        holders.push_back(std::make_unique<Holder>(shown));
+        EXPECT_EQ(holders.back()->ReadLine(), "ready");
+    }
+    return holders;
+}
+
+enum class Answer { Yes, No, Escape };
+
+// Answers the question boxes that come up while it lives, in the order given (No once the given
+// answers run out), and records what each box looked like.
+class QuestionAnswerer {
+  public:
+    struct Box {
+        QString text;
+        QString title;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        bool yesIsDefault;
+    };
+
+    explicit QuestionAnswerer(std::vector<Answer> answers = {}) : answers_(std::move(answers)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOpenBox(); });
+        timer_.start(10);
+    }
+
+    const std::vector<Box>& boxes() const { return boxes_; }
+
+  private:
+    void AnswerOpenBox() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        boxes_.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
+                          box->defaultButton() == box->button(QMessageBox::Yes)});
+        const Answer answer =
+            boxes_.size() <= answers_.size() ? answers_[boxes_.size() - 1] : Answer::No;
+        if (answer == Answer::Escape) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &escape);
+        } else {
+            box->button(answer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        }
+    }
+
+    std::vector<Answer> answers_;
+    std::vector<Box> boxes_;
+    QTimer timer_;
+};
+
+xcb_connection_t* ToolkitConnection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+class X11Instance : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NE(ToolkitConnection(), nullptr) << "the test needs the xcb platform";
+        connection_ = xcb_connect(nullptr, nullptr);
+        ASSERT_EQ(xcb_connection_has_error(connection_), 0);
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    }
+    void TearDown() override {
+        xcb_delete_property(connection_, root_, Atom("_NET_CLIENT_LIST"));
+        Sync();
+        xcb_disconnect(connection_);
+    }
+
+    xcb_atom_t Atom(const char* name) {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(
+                connection_,
+                xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)),
+                                name),
+                nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+
+    // Waits until the server has carried out this connection's requests.
+    void Sync() {
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    }
+
+    xcb_window_t CreateWindow(xcb_window_t parent) {
+        const xcb_window_t window = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, parent, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        return window;
+    }
+    void SetText(xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                 const std::string& text) {
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, property, type, 8,
+                            static_cast<std::uint32_t>(text.size()), text.data());
+    }
+    void SetWindows(xcb_window_t window, xcb_atom_t property,
+                    const std::vector<xcb_window_t>& values) {
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_WINDOW,
+                            32, static_cast<std::uint32_t>(values.size()), values.data());
+    }
+    xcb_window_t CreateTitledWindow(xcb_window_t parent, const std::string& title) {
+        const xcb_window_t window = CreateWindow(parent);
+        SetText(window, Atom("_NET_WM_NAME"), Atom("UTF8_STRING"), title);
+        SetText(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, title);
+        return window;
+    }
+
+    // The windows of running copies that a walk over the screen finds, as seen from
+    // `connection`, counting also those of the walking program itself.
+    std::vector<std::uint32_t> RunningCopyWindows(xcb_connection_t* connection) {
+        constexpr std::uint32_t kServer = 0;  // makes no top-level windows
+        std::vector<std::uint32_t> copies;
+        for (const TopLevelWindow& window : ListTopLevelWindows(connection)) {
+            if (IsRunningCopy(window, kServer)) copies.push_back(window.id);
+        }
+        return copies;
+    }
+
+    std::optional<std::string> Text(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(
+                connection_, xcb_get_property(connection_, 0, window, property, type, 0, 1024),
+                nullptr),
+            &std::free);
+        if (!reply || reply->type != type) return std::nullopt;
+        return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                           static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
+    }
+    std::optional<std::uint32_t> Word(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 0, window, property, type, 0, 1),
+                                   nullptr),
+            &std::free);
+        if (!reply || reply->type != type || xcb_get_property_value_length(reply.get()) != 4) {
+            return std::nullopt;
+        }
+        return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    }
+
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = XCB_WINDOW_NONE;
+};
+
+TEST_F(X11Instance, WithNoCopyRunningNothingIsAsked) {
+    QuestionAnswerer answerer;
+    EXPECT_TRUE(ConfirmStartBesideRunningCopies());
+    EXPECT_TRUE(answerer.boxes().empty());
+}
+
+TEST_F(X11Instance, ARunningCopyIsFoundByAnUnmappedUnownedWindowTitledCalculator) {
+    const auto holders = StartHolders(1);
+    const std::vector<std::uint32_t> copies = RunningCopyWindows(connection_);
+    ASSERT_EQ(copies.size(), 1U);
+    const xcb_window_t marker = copies.front();
+
+    EXPECT_EQ(Text(marker, XCB_ATOM_WM_NAME, XCB_ATOM_STRING), "Calculator");
+    EXPECT_EQ(Text(marker, Atom("_NET_WM_NAME"), Atom("UTF8_STRING")), "Calculator");
+    EXPECT_EQ(Word(marker, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW), std::nullopt);
+    EXPECT_EQ(Word(marker, Atom("_NET_WM_PID"), XCB_ATOM_CARDINAL),
+              static_cast<std::uint32_t>(holders.front()->pid()));
+
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, marker),
+                                        nullptr),
+        &std::free);
+    ASSERT_NE(attributes, nullptr);
+    EXPECT_EQ(attributes->map_state, XCB_MAP_STATE_UNMAPPED);
+
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, marker), nullptr),
+        &std::free);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->parent, root_);
+}
+
+TEST_F(X11Instance, ASecondCopyAsksAndStartsOnlyAfterYes) {
+    const auto holders = StartHolders(1);
+    {
+        QuestionAnswerer answerer({Answer::No});
+        EXPECT_FALSE(ConfirmStartBesideRunningCopies());
+        ASSERT_EQ(answerer.boxes().size(), 1U);
+        const QuestionAnswerer::Box& box = answerer.boxes().front();
+        EXPECT_EQ(box.text, "Calculator already started. Start one more?");
+        EXPECT_TRUE(box.title.isEmpty());
+        EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+        EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_TRUE(box.yesIsDefault);
+    }
+    {
+        QuestionAnswerer answerer({Answer::Yes});
+        EXPECT_TRUE(ConfirmStartBesideRunningCopies());
+        EXPECT_EQ(answerer.boxes().size(), 1U);
+    }
+    {
+        QuestionAnswerer answerer({Answer::Escape});
+        EXPECT_FALSE(ConfirmStartBesideRunningCopies());
+        EXPECT_EQ(answerer.boxes().size(), 1U);
+    }
+}
+
+TEST_F(X11Instance, TwoRunningCopiesAskTwiceAndANoAtTheSecondStillRefuses) {
+    const auto holders = StartHolders(2);
+    struct Case {
+        std::vector<Answer> answers;
+        bool starts;
+        std::size_t questions;
+    };
+    const std::vector<Case> cases = {
+        {{Answer::Yes, Answer::Yes}, true, 2},
+        {{Answer::Yes, Answer::No}, false, 2},
+        {{Answer::No}, false, 1},
+    };
+    for (const Case& c : cases) {
+        QuestionAnswerer answerer(c.answers);
+        EXPECT_EQ(ConfirmStartBesideRunningCopies(), c.starts) << c.answers.size() << " answers";
+        EXPECT_EQ(answerer.boxes().size(), c.questions) << c.answers.size() << " answers";
+    }
+}
+
+TEST_F(X11Instance, ACopyShowingItsWindowIsAskedAboutOnce) {
+    // The toolkit may title hidden windows of its own after the application as well.
+    const auto holders = StartHolders(2, /*shown=*/true);
+    QuestionAnswerer answerer({Answer::Yes, Answer::Yes});
+    EXPECT_TRUE(ConfirmStartBesideRunningCopies());
+    EXPECT_EQ(answerer.boxes().size(), 2U);
+}
+
+TEST_F(X11Instance, TheOwnMarkerIsNeverCounted) {
+    InstanceMarker own;
+    ASSERT_EQ(RunningCopyWindows(ToolkitConnection()).size(), 1U) << "the marker was not created";
+    {
+        QuestionAnswerer answerer;
+        EXPECT_TRUE(ConfirmStartBesideRunningCopies());
+        EXPECT_TRUE(answerer.boxes().empty());
+    }
+    const auto holders = StartHolders(1);
+    QuestionAnswerer answerer({Answer::Yes});
+    EXPECT_TRUE(ConfirmStartBesideRunningCopies());
+    EXPECT_EQ(answerer.boxes().size(), 1U);
+}
+
+TEST_F(X11Instance, AMarkerLastsAsLongAsItsOwner) {
+    Holder holder;
+    ASSERT_EQ(holder.ReadLine(), "ready");
+    ASSERT_EQ(RunningCopyWindows(connection_).size(), 1U);
+    holder.Send("drop");
+    ASSERT_EQ(holder.ReadLine(), "dropped");
+    EXPECT_TRUE(RunningCopyWindows(connection_).empty());
+}
+
+TEST_F(X11Instance, TitlesComeFromEitherNamePropertyAndAreReadUpToTheLimit) {
+    const xcb_atom_t netWmName = Atom("_NET_WM_NAME");
+    const xcb_atom_t utf8 = Atom("UTF8_STRING");
+    const xcb_window_t legacyNameOnly = CreateWindow(root_);
+    SetText(legacyNameOnly, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, "Calculator");
+    const xcb_window_t utf8NameWins = CreateWindow(root_);
+    SetText(utf8NameWins, netWmName, utf8, "Calculator v. 1.7");
+    SetText(utf8NameWins, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, "Calculator");
+    const xcb_window_t utf8NameOnly = CreateWindow(root_);
+    SetText(utf8NameOnly, netWmName, utf8, "Calculator");
+    const std::string longTitle = "Calculator" + std::string(300, '.');
+    const xcb_window_t longTitled = CreateTitledWindow(root_, longTitle);
+    const xcb_window_t owned = CreateTitledWindow(root_, "Calculator");
+    SetWindows(owned, XCB_ATOM_WM_TRANSIENT_FOR, {legacyNameOnly});
+    const xcb_window_t lowerCase = CreateTitledWindow(root_, "calculator");
+    Sync();
+
+    std::vector<std::uint32_t> expected = {legacyNameOnly, utf8NameOnly};
+    std::vector<std::uint32_t> copies = RunningCopyWindows(connection_);
+    std::sort(expected.begin(), expected.end());
+    std::sort(copies.begin(), copies.end());
+    EXPECT_EQ(copies, expected);
+
+    const std::vector<TopLevelWindow> windows = ListTopLevelWindows(connection_);
+    const auto listed = [&](xcb_window_t id) {
+        return std::find_if(windows.begin(), windows.end(),
+                            [id](const TopLevelWindow& w) { return w.id == id; });
+    };
+    ASSERT_NE(listed(longTitled), windows.end());
+    EXPECT_EQ(listed(longTitled)->title, longTitle.substr(0, kTitleBufferSize));
+    ASSERT_NE(listed(owned), windows.end());
+    EXPECT_EQ(listed(owned)->owner, legacyNameOnly);
+    ASSERT_NE(listed(lowerCase), windows.end());
+    EXPECT_EQ(listed(lowerCase)->title, "calculator");
+}
+
+TEST_F(X11Instance, ClientWindowsOfAWindowManagerAreFoundOnceEach) {
+    const auto holders = StartHolders(1);
+    const std::vector<std::uint32_t> markers = RunningCopyWindows(connection_);
+    ASSERT_EQ(markers.size(), 1U);
+    // A window manager reparents a shown window into a frame of its own, which has no title.
+    const xcb_window_t frame = CreateWindow(root_);
+    const xcb_window_t framedCopy = CreateTitledWindow(frame, "Calculator");
+    const xcb_window_t framedOther = CreateTitledWindow(frame, "Calculator v. 1.7");
+    CreateTitledWindow(frame, "Calculator");  // not a listed client
+    // The unmapped marker stays a child of the root, and is listed as well here.
+    SetWindows(root_, Atom("_NET_CLIENT_LIST"), {framedCopy, framedOther, markers.front()});
+    Sync();
+
+    std::vector<std::uint32_t> expected = {framedCopy, markers.front()};
+    std::vector<std::uint32_t> copies = RunningCopyWindows(connection_);
+    std::sort(expected.begin(), expected.end());
+    std::sort(copies.begin(), copies.end());
+    EXPECT_EQ(copies, expected);
+
+    QuestionAnswerer answerer({Answer::Yes, Answer::Yes});
+    EXPECT_TRUE(ConfirmStartBesideRunningCopies());
+    EXPECT_EQ(answerer.boxes().size(), 2U);
+}
+
+}  // namespace
+}  // namespace calc::app
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
