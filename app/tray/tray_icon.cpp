@@ -1,0 +1,107 @@
+#include "tray_icon.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QSessionManager>
+#include <QWidget>
+
+#include "program_icon.h"
+
+namespace calc::app {
+
+namespace {
+// The menu opens this far from the primary screen's right and bottom edges.
+constexpr int kMenuInset = 32;
+}  // namespace
+
+TrayIcon::TrayIcon(QWidget& window) : QObject(&window), window_(window) {
+    popupMenu1_.setObjectName(QStringLiteral("PopupMenu1"));
+    restore1_ =
+        popupMenu1_.addAction(QStringLiteral("Show calculator"), this, &TrayIcon::ShowWindow);
+    restore1_->setObjectName(QStringLiteral("Restore1"));
+    popupMenu1_.addSeparator()->setObjectName(QStringLiteral("N1"));
+    close1_ =
+        popupMenu1_.addAction(QStringLiteral("Close calculator"), this, &TrayIcon::Close1Click);
+    close1_->setObjectName(QStringLiteral("Close1"));
+    connect(&popupMenu1_, &QMenu::aboutToShow, this, &TrayIcon::PopupMenu1Popup);
+
+    icon_.setIcon(ProgramIcon());
+    icon_.setToolTip(QStringLiteral("Calculator"));
+    connect(&icon_, &QSystemTrayIcon::activated, this, &TrayIcon::TrayActivated);
+    icon_.show();
+
+    // The program ends when the window's close is granted, not when its last window hides.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The calculator keeps nothing, so it lets the session end at once.
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { GrantCloseForSessionEnd(); });
+    window_.installEventFilter(this);
+    // Quitting closes every window first; hiding to the tray must not refuse that.
+    qApp->installEventFilter(this);
+}
+
+bool TrayIcon::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::Quit) closeGranted_ = true;
+    if (watched != &window_ || event->type() != QEvent::Close) return false;
+    if (FormCloseQuery()) {
+        FormClose();
+        return false;
+    }
+    event->ignore();
+    return true;
+}
+
+void TrayIcon::TrayActivated(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+        case QSystemTrayIcon::Trigger:
+        case QSystemTrayIcon::DoubleClick:
+            ShowWindow();
+            break;
+        case QSystemTrayIcon::Context:
+            ShowPopupMenu1();
+            break;
+        default:
+            break;
+    }
+}
+
+void TrayIcon::ShowWindow() {
+    quitRequested_ = false;
+    window_.show();
+    window_.raise();
+    window_.activateWindow();
+}
+
+void TrayIcon::Close1Click() {
+    quitRequested_ = true;
+    window_.close();
+}
+
+void TrayIcon::PopupMenu1Popup() {
+    window_.activateWindow();
+}
+
+void TrayIcon::ShowPopupMenu1() {
+    // Near the primary screen's bottom-right corner, wherever the mouse is.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    popupMenu1_.popup(QPoint(screen.x() + screen.width() - kMenuInset,
+                             screen.y() + screen.height() - kMenuInset));
+}
+
+bool TrayIcon::FormCloseQuery() {
+    if (quitRequested_ || closeGranted_ || !QSystemTrayIcon::isSystemTrayAvailable()) return true;
+    window_.hide();
+    quitRequested_ = true;
+    return false;
+}
+
+void TrayIcon::FormClose() {
+    icon_.hide();
+    // Once the close has run its course.
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+}
+
+}  // namespace calc::app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QMenu>
+#include <QObject>
+#include <QSystemTrayIcon>
+
+class QAction;
+class QWidget;
+
+namespace calc::app {
+
+// The program's icon in the notification area, with close-to-tray for the main window.
+//
+// The first request to close the window hides it and sets QuitRequested; the icon's left button
+// (or a double click) shows it again, and its right button opens PopupMenu1 ("Show calculator",
+// "Close calculator") near the bottom-right corner of the primary screen. A close request while
+// QuitRequested is set ends the program and removes the icon. Where no notification area exists
+// at the time of the request, a hidden window could not be brought back, so closing ends the
+// program at once; so does every close once the application is quitting or the desktop session
+// has asked the program to end.
+class TrayIcon : public QObject {
+    Q_OBJECT
+  public:
+    // Becomes a child of the window and watches its close requests.
+    explicit TrayIcon(QWidget& window);
+
+    bool QuitRequested() const { return quitRequested_; }
+    QMenu& PopupMenu1() { return popupMenu1_; }
+    QAction& Restore1() { return *restore1_; }
+    QAction& Close1() { return *close1_; }
+    QSystemTrayIcon& Icon() { return icon_; }
+
+    // The desktop session is ending: from now on no close request is refused.
+    void GrantCloseForSessionEnd() { closeGranted_ = true; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void TrayActivated(QSystemTrayIcon::ActivationReason reason);
+    void ShowWindow();
+    void Close1Click();
+    void PopupMenu1Popup();
+    void ShowPopupMenu1();
+    bool FormCloseQuery();
+    void FormClose();
+
+    QWidget& window_;
+    QMenu popupMenu1_;
+    QAction* restore1_;
+    QAction* close1_;
+    QSystemTrayIcon icon_;
+    bool quitRequested_ = false;
+    bool closeGranted_ = false;
+};
+
+}  // namespace calc::app

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a build tree, unpacks it into a scratch root, checks what it
+# holds and starts the installed program, whose window must appear. Needs an X display (run it
+# under xvfb-run). Usage: package_test.sh BUILD_DIR
+set -euo pipefail
+
+build_dir=$1
+app_id=io.github.calculator.Calculator
+work=$(mktemp -d)
+program_pid=
+cleanup() {
+  if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack could not make the package"; }
+debs=("$work"/out/*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "expected one .deb, found: ${debs[*]}"
+deb=${debs[0]}
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for dependency in libqt6widgets6 libqt6gui6 libc6 fonts-liberation2; do
+  [[ $depends == *"$dependency"* ]] || fail "Depends lacks $dependency: $depends"
+done
+[[ $(dpkg-deb -f "$deb" Package) == calculator ]] || fail "package name"
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+expected=(
+  usr/bin/calculator
+  "usr/share/applications/$app_id.desktop"
+  "usr/share/metainfo/$app_id.metainfo.xml"
+  "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+)
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+for file in "${expected[@]}"; do
+  [[ -s $root/$file ]] || fail "the package does not install $file"
+done
+[[ -x $root/usr/bin/calculator ]] || fail "the program is not executable"
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop" ||
+  fail "installed desktop entry"
+grep -qx "Exec=calculator" "$root/usr/share/applications/$app_id.desktop" ||
+  fail "the desktop entry does not start the installed program"
+
+# The installed program, on the system's Qt: its window must appear. timeout only keeps a
+# missing window from hanging the test.
+QT_QPA_PLATFORM=xcb "$root/usr/bin/calculator" &
+program_pid=$!
+timeout 60 xdotool search --sync --onlyvisible --name '^Calculator v\. 1\.7$' >/dev/null ||
+  fail "the installed program showed no window titled \"Calculator v. 1.7\""
+kill -0 "$program_pid" 2>/dev/null || fail "the installed program ended"
+echo "installed package: ${deb##*/} starts and shows its window"

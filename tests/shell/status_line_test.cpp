@@ -1,0 +1,195 @@
+// The status line on a stand-in window: what each tick of Timer1 writes, and that a tick which
+// changes nothing touches no control.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+
+#include <ctime>
+#include <deque>
+#include <limits>
+#include <map>
+
+#include "engine_state.h"
+#include "status_line.h"
+#include "time_locale.h"
+
+namespace calc::app {
+namespace {
+
+std::tm At(int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = 2025 - 1900;
+    t.tm_mon = 11;
+    t.tm_mday = 14;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return t;
+}
+
+QFont PixelFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// Counts the paint events of the controls it watches.
+class PaintCounter : public QObject {
+  public:
+    void Watch(QWidget* widget) { widget->installEventFilter(this); }
+    int Paints() const { return paints_; }
+    void Reset() { paints_ = 0; }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints_;
+        return false;
+    }
+
+  private:
+    int paints_ = 0;
+};
+
+class StatusLineTest : public testing::Test {
+  protected:
+    static constexpr const char* kLocale = "ru_RU.UTF-8";
+
+    void SetUp() override {
+        if (!TimeLocale(kLocale).Found()) {
+            GTEST_SKIP() << "locale " << kLocale << " is not generated on this machine; run: "
+                         << "localedef -i ru_RU -f UTF-8 ru_RU.UTF-8";
+        }
+        window_.setFont(PixelFont(16, true));
+        window_.setFixedSize(341, 493);
+        edit2_ = new QLineEdit(&window_);
+        edit2_->setFont(PixelFont(13, false));
+        edit2_->setGeometry(112, 16, 121, 24);
+        edit3_ = new QLineEdit(&window_);
+        edit3_->setGeometry(280, 16, 17, 21);
+        panelAverage_ = new QWidget(&window_);
+        panelAverage_->setGeometry(280, 176, 49, 25);
+        face_ = panelAverage_->palette().color(QPalette::Window);
+        status_ = new StatusLine(
+            {&window_, edit2_, edit3_, panelAverage_}, state_, [this] { return NextReading(); },
+            kLocale);
+    }
+
+    std::tm NextReading() {
+        if (readings_.empty()) return At(9, 5, 7);
+        const std::tm next = readings_.front();
+        readings_.pop_front();
+        return next;
+    }
+
+    QColor AverageKeyColour() const { return panelAverage_->palette().color(QPalette::Window); }
+
+    QWidget window_;
+    QLineEdit* edit2_ = nullptr;
+    QLineEdit* edit3_ = nullptr;
+    QWidget* panelAverage_ = nullptr;
+    QColor face_;
+    EngineState state_;
+    std::deque<std::tm> readings_;
+    StatusLine* status_ = nullptr;
+};
+
+TEST_F(StatusLineTest, Timer1TicksEveryHalfSecondFromCreation) {
+    const QTimer& timer = status_->Timer1();
+    EXPECT_EQ(timer.objectName(), "Timer1");
+    EXPECT_EQ(timer.interval(), 500);
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_FALSE(timer.isSingleShot());
+    EXPECT_TRUE(edit2_->text().isEmpty()) << "the field is empty until the first tick";
+}
+
+TEST_F(StatusLineTest, TickShowsDateThenTimeReadTimeFirst) {
+    readings_ = {At(9, 5, 7), At(9, 5, 8)};
+    status_->Timer1Timer();
+    EXPECT_EQ(edit2_->text(), QStringLiteral(" 14.12.2025   09:05:07"));
+}
+
+TEST_F(StatusLineTest, FieldWidthFollowsTheTextMeasuredInTheWindowFont) {
+    status_->Timer1Timer();
+    const QString text = edit2_->text();
+    const int inWindowFont = QFontMetrics(window_.font()).horizontalAdvance(text);
+    ASSERT_GT(inWindowFont, 121) << "the window's font must make the text wider than the field";
+    ASSERT_NE(inWindowFont, QFontMetrics(edit2_->font()).horizontalAdvance(text));
+    EXPECT_EQ(edit2_->width(), inWindowFont - 42);
+    status_->Timer1Timer();
+    EXPECT_EQ(edit2_->width(), inWindowFont - 42) << "the width settles at the first tick";
+}
+
+TEST_F(StatusLineTest, NarrowWindowFontLeavesTheFieldWidth) {
+    window_.setFont(PixelFont(6, false));
+    status_->Timer1Timer();
+    EXPECT_EQ(edit2_->width(), 121);
+}
+
+TEST_F(StatusLineTest, MemoryMarkFollowsTheRegisterOnEachTick) {
+    using Limits = std::numeric_limits<Extended>;
+    const std::pair<Extended, const char*> cases[] = {
+        {Limits::denorm_min(), "M"}, {0.0L, ""}, {-2.5L, "M"}, {-0.0L, ""}, {0x1p-16000L, "M"},
+        {Limits::quiet_NaN(), ""},
+    };
+    for (const auto& [memory, mark] : cases) {
+        state_.MemoryValue = memory;
+        status_->Timer1Timer();
+        EXPECT_EQ(edit3_->text(), QString::fromLatin1(mark))
+            << "memory " << static_cast<double>(memory);
+    }
+}
+
+TEST_F(StatusLineTest, AverageKeyBlinksWhileCollecting) {
+    state_.AverageState = 1;
+    status_->Timer1Timer();
+    EXPECT_EQ(AverageKeyColour(), QColor(255, 0, 0));
+    EXPECT_EQ(state_.AverageState, 2);
+    status_->Timer1Timer();
+    EXPECT_EQ(AverageKeyColour(), face_);
+    EXPECT_EQ(state_.AverageState, 1);
+    status_->Timer1Timer();
+    EXPECT_EQ(AverageKeyColour(), QColor(255, 0, 0));
+    EXPECT_EQ(state_.AverageState, 2);
+}
+
+TEST_F(StatusLineTest, EndedAverageModeGetsTheFaceAtOnceAndIsLeftAlone) {
+    state_.AverageState = 1;
+    status_->Timer1Timer();
+    ASSERT_EQ(AverageKeyColour(), QColor(255, 0, 0));
+    state_.AverageState = 0;  // Avr pressed again
+    status_->SyncAverageKey();
+    EXPECT_EQ(AverageKeyColour(), face_);
+    status_->Timer1Timer();
+    EXPECT_EQ(AverageKeyColour(), face_);
+    EXPECT_EQ(state_.AverageState, 0);
+}
+
+TEST_F(StatusLineTest, TickThatChangesNothingPaintsNothing) {
+    window_.show();
+    PaintCounter counter;
+    counter.Watch(edit2_);
+    counter.Watch(edit3_);
+    counter.Watch(panelAverage_);
+    QApplication::processEvents();
+
+    state_.MemoryValue = 1;
+    counter.Reset();
+    status_->Timer1Timer();
+    QApplication::processEvents();
+    ASSERT_GT(counter.Paints(), 0) << "a tick that changes the texts repaints them";
+
+    counter.Reset();
+    status_->Timer1Timer();
+    QApplication::processEvents();
+    EXPECT_EQ(counter.Paints(), 0) << "the same texts again: nothing to repaint";
+}
+
+}  // namespace
+}  // namespace calc::app

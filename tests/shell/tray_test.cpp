@@ -1,0 +1,321 @@
+// The tray icon and close-to-tray on a stand-in window under Xvfb: with a real notification area
+// (trayer) driven by real X11 input (xdotool), and without one.
+#include <gtest/gtest.h>
+
+#include <QtGui/qguiapplication_platform.h>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <memory>
+
+#include "engine_state.h"
+#include "program_icon.h"
+#include "status_line.h"
+#include "tray_icon.h"
+
+namespace calc::app {
+namespace {
+
+constexpr int kWaitMs = 10000;
+// exec() returns this only when the program failed to end by itself.
+constexpr int kDidNotEnd = 99;
+
+bool XdoTool(const QStringList& arguments) {
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+bool ClickAt(QPoint point, int button) {
+    return XdoTool({QStringLiteral("mousemove"), QString::number(point.x()),
+                    QString::number(point.y()), QStringLiteral("click"), QString::number(button)});
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    const auto cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(strlen(name)), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// What a window manager's close box sends: WM_DELETE_WINDOW.
+void SendCloseRequest(QWidget& window) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr) << "the tray tests need the xcb platform";
+    xcb_connection_t* connection = x11->connection();
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window.winId());
+    event.type = Atom(connection, "WM_PROTOCOLS");
+    event.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+// Runs the event loop with the steps queued and reports how it ended: 0 when the program quit.
+int RunUntilQuit(const std::function<void()>& steps) {
+    QTimer::singleShot(0, qApp, steps);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(kDidNotEnd); });
+    guard.start(3 * kWaitMs);
+    return QCoreApplication::exec();
+}
+
+// A plain window standing in for the calculator, with the status line and the tray icon.
+class TrayFixture : public testing::Test {
+  protected:
+    void SetUp() override {
+        window_.setWindowTitle(QStringLiteral("Tray stand-in"));
+        window_.setFixedSize(341, 493);
+        edit2_ = new QLineEdit(&window_);
+        edit2_->setGeometry(112, 16, 121, 24);
+        auto* edit3 = new QLineEdit(&window_);
+        edit3->setGeometry(280, 16, 17, 21);
+        auto* panelAverage = new QWidget(&window_);
+        panelAverage->setGeometry(280, 176, 49, 25);
+        // A clock that moves on one second at each reading.
+        new StatusLine({&window_, edit2_, edit3, panelAverage}, state_, [this] {
+            std::tm t{};
+            t.tm_year = 125;
+            t.tm_mday = 1;
+            t.tm_sec = seconds_++ % 60;
+            t.tm_min = seconds_ / 60;
+            return t;
+        });
+        tray_ = new TrayIcon(window_);
+        window_.move(Screen().center() - window_.rect().center());
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_, kWaitMs));
+    }
+
+    QRect Screen() const { return QGuiApplication::primaryScreen()->geometry(); }
+
+    QWidget window_;
+    QLineEdit* edit2_ = nullptr;
+    EngineState state_;
+    int seconds_ = 0;
+    TrayIcon* tray_ = nullptr;
+};
+
+// With a notification area: trayer, started on the test's display.
+class TrayWithHost : public TrayFixture {
+  protected:
+    static void SetUpTestSuite() {
+        host_ = new QProcess;
+        // Along the bottom edge, clear of the window, which opens in the middle of the screen.
+        host_->start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("bottom"),
+                                                QStringLiteral("--align"), QStringLiteral("left")});
+        host_->waitForStarted(kWaitMs);
+    }
+    static void TearDownTestSuite() {
+        host_->kill();
+        host_->waitForFinished(kWaitMs);
+        delete host_;
+        host_ = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_EQ(host_->state(), QProcess::Running) << "trayer did not start";
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, kWaitMs))
+            << "no notification area appeared";
+        TrayFixture::SetUp();
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return !tray_->Icon().geometry().isEmpty(); }, kWaitMs))
+            << "the icon was not embedded in the notification area";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(IconWindow(), kWaitMs))
+            << "the notification area did not show the icon";
+    }
+
+    // The window in which Qt draws the icon on X11, once the notification area holds it.
+    static QWidget* IconWindow() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QSystemTrayIconSys") && widget->isVisible()) return widget;
+        }
+        return nullptr;
+    }
+
+    QPoint IconCentre() { return tray_->Icon().geometry().center(); }
+
+    void HideToTray() {
+        SendCloseRequest(window_);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window_.isVisible(); }, kWaitMs));
+        ASSERT_TRUE(tray_->QuitRequested());
+    }
+
+    void OpenMenuWithRightClick() {
+        ASSERT_TRUE(ClickAt(IconCentre(), 3));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return tray_->PopupMenu1().isVisible(); }, kWaitMs));
+    }
+
+    void ChooseFromMenu(QAction& item) {
+        QMenu& menu = tray_->PopupMenu1();
+        ASSERT_TRUE(ClickAt(menu.mapToGlobal(menu.actionGeometry(&item).center()), 1));
+    }
+
+    static QProcess* host_;
+};
+
+QProcess* TrayWithHost::host_ = nullptr;
+
+TEST_F(TrayWithHost, IconSitsInTheNotificationAreaWithItsTip) {
+    EXPECT_TRUE(tray_->Icon().isVisible());
+    EXPECT_FALSE(tray_->Icon().icon().isNull());
+    EXPECT_TRUE(Screen().contains(tray_->Icon().geometry()));
+    ASSERT_TRUE(XdoTool({QStringLiteral("mousemove"), QString::number(IconCentre().x()),
+                         QString::number(IconCentre().y())}));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return QToolTip::isVisible() && QToolTip::text() == QStringLiteral("Calculator"); },
+        kWaitMs))
+        << "resting the mouse on the icon shows the tip \"Calculator\"";
+    ASSERT_TRUE(
+        XdoTool({QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("600")}));
+}
+
+TEST_F(TrayWithHost, FirstCloseHidesTheWindowAndTheClockGoesOn) {
+    HideToTray();
+    EXPECT_TRUE(tray_->Icon().isVisible());
+    for (int tick = 0; tick < 2; ++tick) {
+        const QString shown = edit2_->text();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit2_->text() != shown; }, kWaitMs))
+            << "the status line ticks while the window is hidden";
+    }
+    EXPECT_FALSE(window_.isVisible());
+}
+
+TEST_F(TrayWithHost, LeftClickShowsTheWindowAndClearsTheQuitRequest) {
+    HideToTray();
+    ASSERT_TRUE(ClickAt(IconCentre(), 1));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_.isVisible(); }, kWaitMs));
+    EXPECT_FALSE(tray_->QuitRequested());
+    // Cleared, so the next close hides again rather than ending.
+    HideToTray();
+    ASSERT_TRUE(ClickAt(IconCentre(), 1));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window_.isVisible(); }, kWaitMs));
+}
+
+TEST_F(TrayWithHost, RightClickOpensTheMenuAtTheScreenCornerAndCloseCalculatorEnds) {
+    const int ended = RunUntilQuit([this] {
+        OpenMenuWithRightClick();
+        const QRect menu = tray_->PopupMenu1().geometry();
+        const QRect screen = Screen();
+        EXPECT_TRUE(menu.contains(
+            QPoint(screen.x() + screen.width() - 32, screen.y() + screen.height() - 32)))
+            << "the menu covers the point 32 pixels in from the bottom-right corner";
+        EXPECT_TRUE(screen.contains(menu));
+        EXPECT_FALSE(menu.contains(IconCentre())) << "the menu does not open at the mouse";
+        ChooseFromMenu(tray_->Close1());
+    });
+    EXPECT_EQ(ended, 0) << "\"Close calculator\" ends the program";
+    EXPECT_FALSE(tray_->Icon().isVisible()) << "the icon is removed";
+    EXPECT_FALSE(window_.isVisible());
+}
+
+TEST_F(TrayWithHost, CloseCalculatorEndsWhileTheWindowIsHidden) {
+    HideToTray();
+    const int ended = RunUntilQuit([this] {
+        OpenMenuWithRightClick();
+        ChooseFromMenu(tray_->Close1());
+    });
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(tray_->Icon().isVisible());
+}
+
+TEST_F(TrayWithHost, ShowCalculatorShowsTheHiddenWindowAndKeepsAShownOne) {
+    HideToTray();
+    OpenMenuWithRightClick();
+    ChooseFromMenu(tray_->Restore1());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_.isVisible(); }, kWaitMs));
+    EXPECT_FALSE(tray_->QuitRequested());
+
+    OpenMenuWithRightClick();
+    ChooseFromMenu(tray_->Restore1());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !tray_->PopupMenu1().isVisible(); }, kWaitMs));
+    EXPECT_TRUE(window_.isVisible());
+    EXPECT_FALSE(tray_->QuitRequested());
+}
+
+TEST_F(TrayWithHost, CloseIsGrantedOnceTheSessionEnds) {
+    tray_->GrantCloseForSessionEnd();
+    EXPECT_EQ(RunUntilQuit([this] { SendCloseRequest(window_); }), 0);
+    EXPECT_FALSE(tray_->Icon().isVisible());
+}
+
+TEST_F(TrayWithHost, QuittingTheApplicationIsNotRefused) {
+    EXPECT_EQ(RunUntilQuit([] { QCoreApplication::quit(); }), 0);
+}
+
+// Without a notification area a hidden window could never come back.
+class TrayWithoutHost : public TrayFixture {
+  protected:
+    void SetUp() override {
+        if (QSystemTrayIcon::isSystemTrayAvailable()) {
+            GTEST_SKIP() << "this suite runs on a display without a notification area";
+        }
+        TrayFixture::SetUp();
+    }
+};
+
+TEST_F(TrayWithoutHost, CloseRequestEndsTheProgramAtOnce) {
+    EXPECT_EQ(RunUntilQuit([this] { SendCloseRequest(window_); }), 0);
+    EXPECT_FALSE(window_.isVisible());
+    EXPECT_FALSE(tray_->Icon().isVisible());
+}
+
+TEST_F(TrayWithoutHost, ButtonsOfTheIconShowTheWindowOrOpenTheMenu) {
+    window_.hide();
+    emit tray_->Icon().activated(QSystemTrayIcon::MiddleClick);
+    QApplication::processEvents();
+    EXPECT_FALSE(window_.isVisible()) << "other buttons do nothing";
+    emit tray_->Icon().activated(QSystemTrayIcon::DoubleClick);
+    EXPECT_TRUE(window_.isVisible());
+    window_.hide();
+    emit tray_->Icon().activated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(window_.isVisible());
+    emit tray_->Icon().activated(QSystemTrayIcon::Context);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return tray_->PopupMenu1().isVisible(); }, kWaitMs));
+    tray_->PopupMenu1().close();
+}
+
+TEST_F(TrayWithoutHost, MenuHoldsShowAndCloseAroundASeparator) {
+    const QList<QAction*> items = tray_->PopupMenu1().actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(tray_->PopupMenu1().objectName(), "PopupMenu1");
+    EXPECT_EQ(items[0]->objectName(), "Restore1");
+    EXPECT_EQ(items[0]->text(), "Show calculator");
+    EXPECT_EQ(items[1]->objectName(), "N1");
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2]->objectName(), "Close1");
+    EXPECT_EQ(items[2]->text(), "Close calculator");
+    EXPECT_EQ(tray_->Icon().toolTip(), "Calculator");
+}
+
+TEST(ProgramIconTest, CarriesEveryThemeSize) {
+    const QIcon icon = ProgramIcon();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QPixmap pixmap = icon.pixmap(QSize(size, size));
+        EXPECT_EQ(pixmap.size(), QSize(size, size)) << size;
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        EXPECT_TRUE(pixmap.toImage().hasAlphaChannel()) << size;
+    }
+}
+
+}  // namespace
+}  // namespace calc::app
