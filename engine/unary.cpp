@@ -37,6 +37,8 @@ Extended AngleFromRadians(Extended r, bool radians) {
 // arctan(x / sqrt(1 - x*x)); an argument of magnitude 1 gives the quarter turn with its sign.
 Extended ArcSineRadians(Extended x) {
     if (x == 1 || x == -1) return x * kHalfPi;
+    // Tested first: the square of a huge argument would overflow before the root could refuse it.
+    if (fabsl(x) > 1) throw FloatFault(kInvalidOperation);
     const Extended root = CheckedSqrt(CheckedSub(1, CheckedMul(x, x)));
     return CheckedAtan(CheckedDiv(x, root));
 }
