@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -138,9 +137,8 @@ void TForm1::BuildDisplayArea() {
     button11_ = Make<QPushButton>(panel1, "Button11", {280, 16, 9, 17});
     button11_->setText(QStringLiteral("Button11"));
     button11_->setFocusPolicy(Qt::ClickFocus);
+    // Named for the whole calculator; its description is the shown number.
     button11_->setAccessibleName(QStringLiteral("Calculator"));
-    button11_->setAccessibleDescription(
-        QStringLiteral("Type numbers and operators; Enter gives the result"));
     connect(button11_, &QPushButton::clicked, this, [this] {
         if (RunCommand("=")) FocusSink();
     });
@@ -227,10 +225,8 @@ void TForm1::RefreshDisplay() {
     if (text != shownText_) {
         shownText_ = text;
         edit1_->setText(text);
-        if (QAccessible::isActive()) {
-            QAccessibleValueChangeEvent event(edit1_, text.trimmed());
-            QAccessible::updateAccessibility(&event);
-        }
+        // The holder has the focus nearly always, so screen readers speak its description.
+        button11_->setAccessibleDescription(text.trimmed());
     }
     if (engine_.Colour != shownColour_) {
         shownColour_ = engine_.Colour;

@@ -1,0 +1,101 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "qt_clipboard.h"
+#include "window_fixture.h"
+
+namespace calc::app::testing {
+namespace {
+
+const QColor kLime(0, 255, 0);
+const QColor kGreen(0, 128, 0);
+
+class ClipboardTest : public WindowTest {
+  protected:
+    QColor DisplayColour() const { return Display()->palette().color(QPalette::Text); }
+    static void Offer(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+    static QString Offered() { return QGuiApplication::clipboard()->text(); }
+};
+
+TEST_F(ClipboardTest, SystemClipboardCarriesUtf8Bytes) {
+    input::QtClipboard clipboard;
+    clipboard.SetText("-12.5e3");
+    EXPECT_EQ(Offered(), QStringLiteral("-12.5e3"));
+    clipboard.SetText("\xC2\xB5 7");  // "µ 7"
+    EXPECT_EQ(Offered(), QStringLiteral("µ 7"));
+
+    Offer(QStringLiteral("π≈3.14"));
+    EXPECT_EQ(clipboard.Text(),
+              "\xCF\x80\xE2\x89\x88"
+              "3.14");
+    Offer(QStringLiteral("12") + QChar(u'\0') + QStringLiteral("34"));
+    EXPECT_EQ(clipboard.Text(), "12") << "plain text ends at its first NUL";
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(clipboard.Text(), "");
+}
+
+TEST_F(ClipboardTest, ContextMenuOfTheDisplayOffersCopyAndPaste) {
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(20, 10),
+                              Display()->mapToGlobal(QPoint(20, 10)));
+    QApplication::sendEvent(Display(), &request);
+    auto* menu = Find<QMenu>("PopupMenu2");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), menu);
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->objectName(), QStringLiteral("Copy1"));
+    EXPECT_EQ(items[0]->text(), QStringLiteral("Copy "));
+    EXPECT_EQ(items[1]->objectName(), QStringLiteral("Paste1"));
+    EXPECT_EQ(items[1]->text(), QStringLiteral("Paste    "));
+    menu->close();
+}
+
+TEST_F(ClipboardTest, MenuCopyPutsTheShownNumberOnTheClipboard) {
+    Run({"1", "2", ",", "5"});
+    Find<QAction>("Copy1")->trigger();
+    EXPECT_EQ(Offered(), QStringLiteral("12.5"));
+    EXPECT_EQ(QApplication::focusWidget(), FocusHolder());
+}
+
+// The menu's paste keeps the display's colour; the other ways to paste show an entry in lime.
+TEST_F(ClipboardTest, MenuPasteKeepsTheColourAfterAnOperator) {
+    Offer(QStringLiteral("3.25"));
+    Run({"7", "+"});
+    ASSERT_EQ(DisplayColour(), kGreen);
+    Find<QAction>("Paste1")->trigger();
+    EXPECT_EQ(Shown(), QStringLiteral("3,25"));
+    EXPECT_EQ(Display()->text().size(), 21);
+    EXPECT_EQ(DisplayColour(), kGreen);
+
+    Run({"Clear", "7", "+"});
+    Type(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), QStringLiteral("3,25"));
+    EXPECT_EQ(DisplayColour(), kLime);
+}
+
+TEST_F(ClipboardTest, DoubleClickOnTheFrameOfTheDisplayAreaPastes) {
+    Offer(QStringLiteral("3.25"));
+    Run({"7", "+"});
+    Find("ButtonA")->setFocus(Qt::MouseFocusReason);
+    QTest::mouseDClick(Find("Panel1"), Qt::LeftButton, {}, QPoint(4, 90));
+    EXPECT_EQ(Shown(), QStringLiteral("3,25"));
+    EXPECT_EQ(DisplayColour(), kLime);
+    EXPECT_EQ(QApplication::focusWidget(), FocusHolder());
+}
+
+TEST_F(ClipboardTest, DoubleClickOnAControlInsideTheDisplayAreaDoesNotPaste) {
+    Offer(QStringLiteral("3.25"));
+    Run({"7"});
+    QTest::mouseDClick(Display(), Qt::LeftButton, {}, QPoint(100, 16));
+    QTest::mouseDClick(Find("Panel3"), Qt::LeftButton, {}, QPoint(62, 30));
+    QTest::mouseDClick(Find("Edit2"), Qt::LeftButton, {}, QPoint(50, 10));
+    EXPECT_EQ(Shown(), QStringLiteral("7"));
+}
+
+}  // namespace
+}  // namespace calc::app::testing
