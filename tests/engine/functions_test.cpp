@@ -100,25 +100,26 @@ TEST_P(FunctionFaults, ReportAndKeepTheEntry) {
     EXPECT_EQ(r.state.Colour, before.Colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, FunctionFaults,
-                         ::testing::Values(FunctionFaultCase{"- 4", "Sqrt", kInvalidOperation},
-                                           FunctionFaultCase{"1 e 2 4 6 7", "X^2", kOverflow},
-                                           FunctionFaultCase{"1 e - 4 9 3 5", "1/X", kOverflow},
-                                           FunctionFaultCase{"1 e 4 9 3 2", "Sin", kOverflow},
-                                           FunctionFaultCase{"1 e 4 9 3 2", "Tan", kOverflow},
-                                           FunctionFaultCase{"0", "1/X", kDivisionByZero},
-                                           FunctionFaultCase{"0", "Ln", kDivisionByZero},
-                                           FunctionFaultCase{"0", "Lg", kDivisionByZero},
-                                           FunctionFaultCase{"0", "Log", kDivisionByZero},
-                                           FunctionFaultCase{"- 2", "Ln", kInvalidOperation},
-                                           FunctionFaultCase{"- 2", "Lg", kInvalidOperation},
-                                           FunctionFaultCase{"- 2", "Log", kInvalidOperation},
-                                           FunctionFaultCase{"0", "Ctg", kDivisionByZero},
-                                           FunctionFaultCase{"Radian 0", "Ctg", kDivisionByZero},
-                                           FunctionFaultCase{"1 , 5", "ArcSin", kInvalidOperation},
-                                           FunctionFaultCase{"- 1 , 5", "ArcCos",
-                                                             kInvalidOperation},
-                                           FunctionFaultCase{"7 + 0", "1/X", kDivisionByZero}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FunctionFaults,
+    ::testing::Values(FunctionFaultCase{"- 4", "Sqrt", kInvalidOperation},
+                      FunctionFaultCase{"1 e 2 4 6 7", "X^2", kOverflow},
+                      FunctionFaultCase{"1 e - 4 9 3 5", "1/X", kOverflow},
+                      FunctionFaultCase{"1 e 4 9 3 2", "Sin", kOverflow},
+                      FunctionFaultCase{"1 e 4 9 3 2", "Tan", kOverflow},
+                      FunctionFaultCase{"0", "1/X", kDivisionByZero},
+                      FunctionFaultCase{"0", "Ln", kDivisionByZero},
+                      FunctionFaultCase{"0", "Lg", kDivisionByZero},
+                      FunctionFaultCase{"0", "Log", kDivisionByZero},
+                      FunctionFaultCase{"- 2", "Ln", kInvalidOperation},
+                      FunctionFaultCase{"- 2", "Lg", kInvalidOperation},
+                      FunctionFaultCase{"- 2", "Log", kInvalidOperation},
+                      FunctionFaultCase{"0", "Ctg", kDivisionByZero},
+                      FunctionFaultCase{"Radian 0", "Ctg", kDivisionByZero},
+                      FunctionFaultCase{"1 , 5", "ArcSin", kInvalidOperation},
+                      FunctionFaultCase{"- 1 , 5", "ArcCos", kInvalidOperation},
+                      FunctionFaultCase{"1 e 3 0 0 0", "ArcSin", kInvalidOperation},
+                      FunctionFaultCase{"7 + 0", "1/X", kDivisionByZero}));
 
 TEST(FunctionFaults, UnreadableEntryShowsZeroAndEndsTheCommand) {
     Replay r = Play("7 + , ,");
