@@ -2,7 +2,6 @@
 // (trayer) driven by real X11 input (xdotool), and without one.
 #include <gtest/gtest.h>
 
-#include <QtGui/qguiapplication_platform.h>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -14,13 +13,8 @@
 #include <QToolTip>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <functional>
-#include <memory>
 
 #include "engine_state.h"
 #include "program_icon.h"
@@ -43,29 +37,11 @@ bool ClickAt(QPoint point, int button) {
                     QString::number(point.y()), QStringLiteral("click"), QString::number(button)});
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const auto cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-// What a window manager's close box sends: WM_DELETE_WINDOW.
+// What a window manager's close box sends (WM_DELETE_WINDOW), sent by a tool of the tests.
 void SendCloseRequest(QWidget& window) {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    ASSERT_NE(x11, nullptr) << "the tray tests need the xcb platform";
-    xcb_connection_t* connection = x11->connection();
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = static_cast<xcb_window_t>(window.winId());
-    event.type = Atom(connection, "WM_PROTOCOLS");
-    event.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
+    ASSERT_EQ(QProcess::execute(QStringLiteral(CALC_CLOSE_REQUEST_TOOL),
+                                {QString::number(window.winId())}),
+              0);
 }
 
 // Runs the event loop with the steps queued and reports how it ended: 0 when the program quit.
