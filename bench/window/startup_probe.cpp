@@ -16,10 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -80,21 +80,20 @@ long ResidentKilobytes(pid_t pid) {
     Fail("no VmRSS for the program");
 }
 
-// User plus system CPU time of the process, in milliseconds.
-long CpuMilliseconds(pid_t pid) {
-    std::ifstream statFile("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
-    // The fields after the command name, which is in parentheses and may hold blanks.
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    long utime = 0;
-    long stime = 0;
-    // State is field 3 of the line; utime and stime are fields 14 and 15.
-    for (int number = 3; number <= 15 && fields >> field; ++number) {
-        if (number == 14) utime = std::stol(field);
-        if (number == 15) stime = std::stol(field);
+// CPU time the process has run so far, in milliseconds: the sum over its threads of the time the
+// scheduler counted, which is exact to the nanosecond where the clock-tick counts of
+// /proc/PID/stat would round an idle minute down to nothing.
+double CpuMilliseconds(pid_t pid) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    long long nanoseconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long running = 0;
+        if (schedstat >> running) nanoseconds += running;
     }
-    return (utime + stime) * 1000 / sysconf(_SC_CLK_TCK);
+    if (error) Fail("cannot read the program's threads");
+    return static_cast<double>(nanoseconds) / 1e6;
 }
 
 }  // namespace
@@ -139,9 +138,9 @@ int main(int argc, char** argv) {
 
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const long rssKb = ResidentKilobytes(pid);
-    const long cpuBefore = CpuMilliseconds(pid);
+    const double cpuBefore = CpuMilliseconds(pid);
     std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds));
-    const long idleCpuMs = CpuMilliseconds(pid) - cpuBefore;
+    const double idleCpuMs = CpuMilliseconds(pid) - cpuBefore;
 
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
@@ -152,6 +151,6 @@ int main(int argc, char** argv) {
     }
     xcb_disconnect(connection);
 
-    std::printf("startup_ms=%.1f rss_kb=%ld idle_cpu_ms=%ld\n", startupMs, rssKb, idleCpuMs);
+    std::printf("startup_ms=%.1f rss_kb=%ld idle_cpu_ms=%.3f\n", startupMs, rssKb, idleCpuMs);
     return 0;
 }

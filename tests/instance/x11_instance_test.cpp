@@ -1,21 +1,12 @@
 // The single-instance check against a real X server (the test runs under Xvfb): markers held by
 // other processes, the question box, and the windows a window manager would list.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -23,121 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "holder_process.h"
+#include "question_answerer.h"
 #include "single_instance.h"
 #include "window_walk.h"
 #include "x11_windows.h"
 
-extern char** environ;
-
 namespace calc::app {
 namespace {
-
-// A process that keeps an instance marker, as a running copy does.
-class Holder {
-  public:
-    // `shown`: the holder also shows a window, as the program does, under the program's name.
-    explicit Holder(bool shown = false) {
-        int toChild[2];
-        int fromChild[2];
-        // Close-on-exec, so that no other holder keeps this one's input open.
-        if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) std::abort();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-        char* argv[] = {const_cast<char*>(INSTANCE_HOLDER_PATH),
-                        const_cast<char*>(shown ? "--shown" : nullptr), nullptr};
-        if (posix_spawn(&pid_, INSTANCE_HOLDER_PATH, &actions, nullptr, argv, environ) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(toChild[0]);
-        close(fromChild[1]);
-        input_ = toChild[1];
-        output_ = fdopen(fromChild[0], "r");
-    }
-    ~Holder() {
-        close(input_);
-        std::fclose(output_);
-        if (pid_ > 0) waitpid(pid_, nullptr, 0);
-    }
-    Holder(const Holder&) = delete;
-    Holder& operator=(const Holder&) = delete;
-
-    pid_t pid() const { return pid_; }
-
-    // The holder's next line; empty when it has ended.
-    std::string ReadLine() {
-        char* line = nullptr;
-        std::size_t capacity = 0;
-        const ssize_t length = getline(&line, &capacity, output_);
-        std::string text = length > 0 ? std::string(line, static_cast<std::size_t>(length)) : "";
-        std::free(line);
-        if (!text.empty() && text.back() == '\n') text.pop_back();
-        return text;
-    }
-    void Send(const std::string& line) {
-        const std::string text = line + "\n";
-        ASSERT_EQ(write(input_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int input_ = -1;
-    FILE* output_ = nullptr;
-};
-
-// Holders that have all put up their markers.
-std::vector<std::unique_ptr<Holder>> StartHolders(int count, bool shown = false) {
-    std::vector<std::unique_ptr<Holder>> holders;
-    for (int i = 0; i < count; ++i) {
-        holders.push_back(std::make_unique<Holder>(shown));
-        EXPECT_EQ(holders.back()->ReadLine(), "ready");
-    }
-    return holders;
-}
-
-enum class Answer { Yes, No, Escape };
-
-// Answers the question boxes that come up while it lives, in the order given (No once the given
-// answers run out), and records what each box looked like.
-class QuestionAnswerer {
-  public:
-    struct Box {
-        QString text;
-        QString title;
-        QMessageBox::Icon icon;
-        QMessageBox::StandardButtons buttons;
-        bool yesIsDefault;
-    };
-
-    explicit QuestionAnswerer(std::vector<Answer> answers = {}) : answers_(std::move(answers)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOpenBox(); });
-        timer_.start(10);
-    }
-
-    const std::vector<Box>& boxes() const { return boxes_; }
-
-  private:
-    void AnswerOpenBox() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        boxes_.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
-                          box->defaultButton() == box->button(QMessageBox::Yes)});
-        const Answer answer =
-            boxes_.size() <= answers_.size() ? answers_[boxes_.size() - 1] : Answer::No;
-        if (answer == Answer::Escape) {
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(box, &escape);
-        } else {
-            box->button(answer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No)->click();
-        }
-    }
-
-    std::vector<Answer> answers_;
-    std::vector<Box> boxes_;
-    QTimer timer_;
-};
 
 xcb_connection_t* ToolkitConnection() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
