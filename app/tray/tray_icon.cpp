@@ -39,11 +39,15 @@ TrayIcon::TrayIcon(QWidget& window) : QObject(&window), window_(window) {
             [this](QSessionManager&) { GrantCloseForSessionEnd(); });
     window_.installEventFilter(this);
     // Quitting closes every window first; hiding to the tray must not refuse that.
-    qApp->installEventFilter(this);
+    qApp->installEventFilter(&quitWatcher_);
+}
+
+bool TrayIcon::QuitWatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::Quit) quitting_ = true;
+    return false;
 }
 
 bool TrayIcon::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == qApp && event->type() == QEvent::Quit) closeGranted_ = true;
     if (watched != &window_ || event->type() != QEvent::Close) return false;
     if (FormCloseQuery()) {
         FormClose();

@@ -37,6 +37,18 @@ class TrayIcon : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Notes that the application is quitting, which closes every window first.
+    class QuitWatcher : public QObject {
+      public:
+        explicit QuitWatcher(bool& quitting) : quitting_(quitting) {}
+
+      protected:
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+      private:
+        bool& quitting_;
+    };
+
     void TrayActivated(QSystemTrayIcon::ActivationReason reason);
     void ShowWindow();
     void Close1Click();
@@ -52,6 +64,7 @@ class TrayIcon : public QObject {
     QSystemTrayIcon icon_;
     bool quitRequested_ = false;
     bool closeGranted_ = false;
+    QuitWatcher quitWatcher_{closeGranted_};
 };
 
 }  // namespace calc::app
