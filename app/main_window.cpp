@@ -18,6 +18,9 @@
 #include "key_preview.h"
 #include "key_table.h"
 #include "panel_key.h"
+#include "program_icon.h"
+#include "status_line.h"
+#include "tray_icon.h"
 #include "window_style.h"
 
 namespace calc::app {
@@ -65,6 +68,10 @@ TForm1::TForm1(QWidget* parent)
     connect(&twinRelease_, &QTimer::timeout, this, &TForm1::ReleaseTwin);
 
     new input::KeyPreview(this, [this](const input::KeyDecision& d) { OnKey(d); });
+
+    setWindowIcon(ProgramIcon());
+    statusLine_ = new StatusLine({this, edit2_, edit3_, PanelAverage()}, engine_);
+    new TrayIcon(*this);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -232,6 +239,8 @@ void TForm1::RefreshDisplay() {
         shownColour_ = engine_.Colour;
         SetTextColour(edit1_, shownColour_ == DisplayColour::Lime ? kLime : kGreen);
     }
+    // Ending average mode gives the Avr key its face back at once, not at the next tick.
+    statusLine_->SyncAverageKey();
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -20,6 +20,7 @@ class QPushButton;
 namespace calc::app {
 
 class DisplayField;
+class StatusLine;
 
 // The calculator window: the display area and the keypad, each control bound to one engine
 // command. The window owns the engine state and only shows it.
@@ -62,6 +63,7 @@ class TForm1 final : public QWidget {
     input::QtClipboard clipboard_;
     ErrorReporter reportError_;
 
+    StatusLine* statusLine_ = nullptr;
     DisplayField* edit1_ = nullptr;
     QLineEdit* edit2_ = nullptr;
     QLineEdit* edit3_ = nullptr;
