@@ -8,9 +8,10 @@
 namespace calc::app {
 namespace {
 
-// Liberation fonts share the metrics of the faces the layout was measured with; DejaVu stands in
-// where they are missing.
-const QStringList kSansFamilies{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+// DejaVu Sans is about as wide as the bitmap face the layout was measured with, so captions and
+// the status line's width rule keep their proportions; Liberation Mono shares the metrics of the
+// display's face.
+const QStringList kSansFamilies{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
 const QStringList kMonoFamilies{QStringLiteral("Liberation Mono"),
                                 QStringLiteral("DejaVu Sans Mono")};
 

@@ -131,7 +131,7 @@ TEST_F(KeypadTest, CaptionsUseTheFreeSansSerifFace) {
     for (const ExpectedKey& e : kExpectedKeys) {
         SCOPED_TRACE(e.name);
         const QFontInfo used(Find(e.name)->font());
-        EXPECT_EQ(used.family(), QStringLiteral("Liberation Sans"));
+        EXPECT_EQ(used.family(), QStringLiteral("DejaVu Sans"));
         EXPECT_EQ(used.pixelSize(), e.pixelSize);
     }
 }
