@@ -7,6 +7,7 @@ namespace calc::app {
 
 SunkenField::SunkenField(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SunkenField::paintEvent(QPaintEvent* event) {

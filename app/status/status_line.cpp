@@ -50,10 +50,12 @@ void StatusLine::SyncAverageKey() {
 void StatusLine::ShowStatusText(const std::string& text) {
     const QString shown = QString::fromUtf8(text);
     QLineEdit& edit2 = *widgets_.edit2;
+    // The width rule settles at the first tick of a text, so an unchanged text needs no measuring.
+    if (edit2.text() == shown) return;
     const int measured = QFontMetrics(widgets_.window->font()).horizontalAdvance(shown);
     const int width = StatusFieldWidth(edit2.width(), measured);
     if (width != edit2.width()) edit2.setFixedWidth(width);
-    if (edit2.text() != shown) edit2.setText(shown);
+    edit2.setText(shown);
 }
 
 void StatusLine::ShowMemoryMark() {
