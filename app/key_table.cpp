@@ -26,28 +26,28 @@ constexpr bool Back = true;   // the focus goes back to the hidden focus holder
 constexpr bool Stay = false;  // the focus stays where the click put it
 
 // A key in the keypad's grid; the right-hand column is narrower.
-constexpr KeySpec Key(std::string_view name, KeyKind kind, int row, int column,
-                      std::string_view caption, CaptionFont font, std::string_view tooltip,
-                      std::string_view token, bool focusBack, std::string_view accessibleName,
-                      std::string_view accessibleDescription, int width = 0) {
-    return KeySpec{name,
-                   kind,
-                   kColumnLeft[column],
-                   kRowTop[row],
-                   width != 0 ? width : (column == 4 ? kRightKeyWidth : kKeyWidth),
-                   kKeyHeight,
-                   caption,
-                   font,
-                   tooltip,
-                   token,
-                   focusBack,
-                   accessibleName,
-                   accessibleDescription};
+constexpr KeyDefinition Key(std::string_view name, KeyKind kind, int row, int column,
+                            std::string_view caption, CaptionFont font, std::string_view tooltip,
+                            std::string_view token, bool focusBack, std::string_view accessibleName,
+                            std::string_view accessibleDescription, int width = 0) {
+    return KeyDefinition{name,
+                         kind,
+                         kColumnLeft[column],
+                         kRowTop[row],
+                         width != 0 ? width : (column == 4 ? kRightKeyWidth : kKeyWidth),
+                         kKeyHeight,
+                         caption,
+                         font,
+                         tooltip,
+                         token,
+                         focusBack,
+                         accessibleName,
+                         accessibleDescription};
 }
 
 constexpr int kWideDigit = 59;
 
-constexpr KeySpec kKeys[] = {
+constexpr KeyDefinition kKeys[] = {
     Key("PanelSqX", Panel, 0, 0, "√X", kFunctionFont, "Alt-2", "Sqrt", Stay, "Square root",
         "Replaces the shown number by its square root"),
     Key("PanelX2", Panel, 0, 1, "X^2", kFunctionFont, "Shift-2", "X^2", Stay, "Square",
@@ -166,7 +166,7 @@ static_assert(std::size(kKeys) == 55, "the keypad has eleven rows of five keys")
 
 }  // namespace
 
-std::span<const KeySpec> Keys() {
+std::span<const KeyDefinition> Keys() {
     return kKeys;
 }
 

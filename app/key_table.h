@@ -35,7 +35,7 @@ inline constexpr CaptionFont kWindowFont{16, true, kMaroon};
 // A panel used as a key never takes the focus; a push button takes it when clicked.
 enum class KeyKind { Panel, Button };
 
-struct KeySpec {
+struct KeyDefinition {
     std::string_view name;  // object name
     KeyKind kind;
     int left, top, width, height;  // inside the keypad
@@ -49,6 +49,6 @@ struct KeySpec {
 };
 
 // The fifty-five keys of the keypad, row by row from the top, left to right.
-std::span<const KeySpec> Keys();
+std::span<const KeyDefinition> Keys();
 
 }  // namespace calc::app

@@ -160,26 +160,26 @@ void TForm1::BuildDisplayArea() {
 void TForm1::BuildKeypad() {
     auto* panel2 = Make<QFrame>(this, "Panel2", {2, 104, 337, 385});
     MakeRaisedPanel(panel2);
-    for (const KeySpec& spec : Keys()) {
+    for (const KeyDefinition& definition : Keys()) {
         QAbstractButton* key = nullptr;
-        if (spec.kind == KeyKind::Panel) {
+        if (definition.kind == KeyKind::Panel) {
             key = new PanelKey(panel2);
         } else {
             key = new QPushButton(panel2);
-            key->setFocusPolicy(spec.name == "ButtonOk" ? Qt::StrongFocus : Qt::ClickFocus);
+            key->setFocusPolicy(definition.name == "ButtonOk" ? Qt::StrongFocus : Qt::ClickFocus);
         }
-        key->setObjectName(FromUtf8(spec.name));
-        key->setGeometry(spec.left, spec.top, spec.width, spec.height);
-        key->setText(FromUtf8(spec.caption));
-        key->setFont(SansFont(spec.font));
-        SetTextColour(key, spec.font.colour);
-        key->setToolTip(FromUtf8(spec.tooltip));
-        key->setAccessibleName(FromUtf8(spec.accessibleName));
-        key->setAccessibleDescription(FromUtf8(spec.accessibleDescription));
-        connect(key, &QAbstractButton::clicked, this, [this, &spec] {
-            if (RunCommand(spec.token) && spec.focusBack) FocusSink();
+        key->setObjectName(FromUtf8(definition.name));
+        key->setGeometry(definition.left, definition.top, definition.width, definition.height);
+        key->setText(FromUtf8(definition.caption));
+        key->setFont(SansFont(definition.font));
+        SetTextColour(key, definition.font.colour);
+        key->setToolTip(FromUtf8(definition.tooltip));
+        key->setAccessibleName(FromUtf8(definition.accessibleName));
+        key->setAccessibleDescription(FromUtf8(definition.accessibleDescription));
+        connect(key, &QAbstractButton::clicked, this, [this, &definition] {
+            if (RunCommand(definition.token) && definition.focusBack) FocusSink();
         });
-        keys_.emplace(spec.name, key);
+        keys_.emplace(definition.name, key);
     }
 }
 

@@ -178,10 +178,10 @@ TEST_F(KeypadTest, ClickRunsTheKeysCommandAndHandlesTheFocus) {
 
 TEST_F(KeypadTest, EveryKeyRunsAnEngineCommandAndDescribesItself) {
     QSet<QString> names;
-    for (const KeySpec& spec : Keys()) {
-        SCOPED_TRACE(std::string(spec.name));
-        EXPECT_NE(FindCommand(spec.token), nullptr);
-        auto* key = Find(std::string(spec.name).c_str());
+    for (const KeyDefinition& definition : Keys()) {
+        SCOPED_TRACE(std::string(definition.name));
+        EXPECT_NE(FindCommand(definition.token), nullptr);
+        auto* key = Find(std::string(definition.name).c_str());
         ASSERT_NE(key, nullptr);
         EXPECT_FALSE(key->accessibleName().isEmpty());
         EXPECT_FALSE(key->accessibleDescription().isEmpty());

@@ -68,8 +68,9 @@ TEST(KeyboardMap, TablesAgreeWithTheEngineAndTheKeypad) {
             EXPECT_NE(FindCommand(b.token), nullptr);
             if (b.twin.empty()) continue;
             const auto keys = app::Keys();
-            const auto twin = std::find_if(keys.begin(), keys.end(),
-                                           [&](const app::KeySpec& k) { return k.name == b.twin; });
+            const auto twin =
+                std::find_if(keys.begin(), keys.end(),
+                             [&](const app::KeyDefinition& k) { return k.name == b.twin; });
             ASSERT_NE(twin, keys.end()) << b.twin;
             if (b.token != "Del") {
                 EXPECT_EQ(twin->token, b.token) << b.twin;
