@@ -15,6 +15,10 @@ struct FormatCase {
     const char* shown;  // the text of the display, padding included
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << '"' << c.shown << '"';
+}
+
 class Formatting : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(Formatting, GivesTheDisplayText) {

@@ -40,6 +40,10 @@ struct StatusCase {
     const char* expected;
 };
 
+void PrintTo(const StatusCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StatusTextTest : public testing::TestWithParam<StatusCase> {};
 
 TEST_P(StatusTextTest, JoinsDateAndTimeInTheLocaleFormats) {
