@@ -69,9 +69,12 @@ TForm1::TForm1(QWidget* parent)
 
     new input::KeyPreview(this, [this](const input::KeyDecision& d) { OnKey(d); });
 
-    setWindowIcon(ProgramIcon());
     statusLine_ = new StatusLine({this, edit2_, edit3_, PanelAverage()}, engine_);
-    new TrayIcon(*this);
+    // The icons are no part of the first frame: they come once the window is on the screen.
+    QTimer::singleShot(0, this, [this] {
+        setWindowIcon(ProgramIcon());
+        new TrayIcon(*this);
+    });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());

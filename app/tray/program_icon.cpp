@@ -1,16 +1,20 @@
 #include "program_icon.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QString>
 
 namespace calc::app {
 
 QIcon ProgramIcon() {
-    static constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+    // The sizes a title bar and a notification area ask for; the larger ones live in the icon
+    // theme only. Naming the format keeps Qt from loading every image plugin to guess it.
+    static constexpr int kSizes[] = {16, 22, 24, 32, 48, 64};
     QIcon icon;
     for (const int size : kSizes) {
-        icon.addFile(
-            QStringLiteral(":/icons/%1x%1/apps/io.github.calculator.Calculator.png").arg(size),
-            QSize(size, size));
+        const QString path =
+            QStringLiteral(":/icons/%1x%1/apps/io.github.calculator.Calculator.png").arg(size);
+        icon.addPixmap(QPixmap::fromImage(QImage(path, "PNG")));
     }
     return icon;
 }

@@ -283,9 +283,10 @@ TEST_F(TrayWithoutHost, MenuHoldsShowAndCloseAroundASeparator) {
     EXPECT_EQ(tray_->Icon().toolTip(), "Calculator");
 }
 
-TEST(ProgramIconTest, CarriesEveryThemeSize) {
+// The title bar's and the notification area's sizes; the larger ones are in the icon theme.
+TEST(ProgramIconTest, CarriesTheSmallSizes) {
     const QIcon icon = ProgramIcon();
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
         const QPixmap pixmap = icon.pixmap(QSize(size, size));
         EXPECT_EQ(pixmap.size(), QSize(size, size)) << size;
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
