@@ -138,12 +138,17 @@ void ShowInteger(EngineState& s, std::int32_t value) {
     PadDisplay(s);
 }
 
-void NormalizeEntry(EngineState& s) {
-    if (s.DisplayText.empty()) return;
+bool LoadScratchText(EngineState& s) {
+    if (s.DisplayText.empty()) return false;
     std::string& t = s.ScratchText;
     t = s.DisplayText;
     t.erase(0, std::min(t.find_first_not_of(' '), t.size()));
-    if (t.empty()) return;
+    return !t.empty();
+}
+
+void NormalizeEntry(EngineState& s) {
+    if (!LoadScratchText(s)) return;
+    std::string& t = s.ScratchText;
 
     // Bare letters: a character above "9" makes the text hexadecimal unless it has an exponent
     // mark, a suffix or a prefix.

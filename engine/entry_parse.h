@@ -20,6 +20,10 @@ IntegerReading ParseInteger(std::string_view text);
 
 void ShowInteger(EngineState& s, std::int32_t value);
 
+// Copies a display that is not empty into ScratchText without its leading blanks; false when the
+// display is empty or blank, and ScratchText is then left as it was or empty.
+bool LoadScratchText(EngineState& s);
+
 // Rewrites a hexadecimal entry ("$1F", "1Fh", "1F") as the decimal integer it stands for.
 void NormalizeEntry(EngineState& s);
 

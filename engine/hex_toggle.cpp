@@ -1,7 +1,5 @@
 #include "hex_toggle.h"
 
-#include <algorithm>
-
 #include "entry.h"
 #include "entry_parse.h"
 #include "hex_text.h"
@@ -9,11 +7,8 @@
 namespace calc {
 
 void ToggleHex(EngineState& s) {
-    if (s.DisplayText.empty()) return;
+    if (!LoadScratchText(s)) return;
     std::string& t = s.ScratchText;
-    t = s.DisplayText;
-    t.erase(0, std::min(t.find_first_not_of(' '), t.size()));
-    if (t.empty()) return;
 
     // A "$" or "h" text is never refused: its unreadable part is dropped.
     if (t.front() == '$') {
