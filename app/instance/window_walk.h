@@ -26,7 +26,7 @@ struct TopLevelWindow {
     std::optional<std::string> title = std::nullopt;  // the raw bytes; none when it has no title
 };
 
-// The part of a raw title that is compared: at most 127 bytes, and of those the text before the
+// What of a raw title is compared: at most 127 bytes, and of those the text before the
 // first NUL.
 std::string_view ComparableTitle(std::string_view rawTitle);
 

@@ -14,7 +14,7 @@ namespace calc::app {
 // window manager lists in _NET_CLIENT_LIST (it reparents them into frames, so they are no longer
 // children of the root); each window once. A title is read from _NET_WM_NAME, else WM_NAME, and
 // only its first kTitleBufferSize bytes; the owner is WM_TRANSIENT_FOR. The client of a window
-// is the part of its id that the server gives every window of one connection alike.
+// is the portion of its id that the server gives every window of one connection alike.
 std::vector<TopLevelWindow> ListTopLevelWindows(xcb_connection_t* connection);
 
 // The client part of the ids of the windows that `connection` makes.

@@ -31,7 +31,7 @@ class StepReader {
     // False at the end of the input.
     bool Next(Step& step);
 
-    // The part of the input read so far: replaying it repeats the steps returned.
+    // The input read so far: replaying it repeats the steps returned.
     std::string_view Consumed() const { return input_.substr(0, offset_); }
 
   private:
