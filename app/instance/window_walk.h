@@ -26,7 +26,7 @@ struct TopLevelWindow {
     std::optional<std::string> title = std::nullopt;  // the raw bytes; none when it has no title
 };
 
-// What of a raw title is compared: at most 127 bytes, and of those the text before the
+// The bytes of a raw title that are compared: at most 127 bytes, and of those the text before the
 // first NUL.
 std::string_view ComparableTitle(std::string_view rawTitle);
 
