@@ -70,7 +70,7 @@ TForm1::TForm1(QWidget* parent)
     new input::KeyPreview(this, [this](const input::KeyDecision& d) { OnKey(d); });
 
     statusLine_ = new StatusLine({this, edit2_, edit3_, PanelAverage()}, engine_);
-    // The icons are no part of the first frame: they come once the window is on the screen.
+    // The icons are not part of the first frame: they come once the window is on the screen.
     QTimer::singleShot(0, this, [this] {
         setWindowIcon(ProgramIcon());
         new TrayIcon(*this);
