@@ -77,8 +77,7 @@ Extended Folded(const EngineState& s) {
         case opMultiply:
             return CheckedMul(x, y);
         case opDivide:
-            if (y == 0) throw FloatFault(kDivisionByZero);
-            return CheckedDiv(x, y);
+            return CheckedQuotient(x, y);
         case opPower:
             return Power(x, y);
         case opLogBase: {

@@ -53,6 +53,11 @@ Extended CheckedDiv(Extended a, Extended b) {
     return RunChecked([&] { return x / y; });
 }
 
+Extended CheckedQuotient(Extended a, Extended b) {
+    if (b == 0) throw FloatFault(kDivisionByZero);
+    return CheckedDiv(a, b);
+}
+
 Extended CheckedSqrt(Extended a) {
     volatile Extended x = a;
     return RunChecked([&] { return sqrtl(x); });

@@ -27,6 +27,8 @@ Extended CheckedAdd(Extended a, Extended b);
 Extended CheckedSub(Extended a, Extended b);
 Extended CheckedMul(Extended a, Extended b);
 Extended CheckedDiv(Extended a, Extended b);
+// A division whose zero divisor is reported as a division by zero, 0 / 0 included.
+Extended CheckedQuotient(Extended a, Extended b);
 Extended CheckedSqrt(Extended x);
 Extended CheckedLog2(Extended x);
 Extended CheckedExp2(Extended x);

@@ -43,15 +43,10 @@ Extended ArcSineRadians(Extended x) {
     return CheckedAtan(CheckedDiv(x, root));
 }
 
-Extended Quotient(Extended numerator, Extended denominator) {
-    if (denominator == 0) throw FloatFault(kDivisionByZero);
-    return CheckedDiv(numerator, denominator);
-}
-
 }  // namespace
 
 void Reciprocal(EngineState& s) {
-    ApplyUnary(s, [](Extended x, bool) { return Quotient(1, x); });
+    ApplyUnary(s, [](Extended x, bool) { return CheckedQuotient(1, x); });
 }
 
 void SquareRoot(EngineState& s) {
@@ -85,14 +80,14 @@ void Cosine(EngineState& s) {
 void Tangent(EngineState& s) {
     ApplyUnary(s, [](Extended x, bool radians) {
         const Extended a = AngleInRadians(x, radians);
-        return Quotient(CheckedSin(a), CheckedCos(a));
+        return CheckedQuotient(CheckedSin(a), CheckedCos(a));
     });
 }
 
 void Cotangent(EngineState& s) {
     ApplyUnary(s, [](Extended x, bool radians) {
         const Extended a = AngleInRadians(x, radians);
-        return Quotient(CheckedCos(a), CheckedSin(a));
+        return CheckedQuotient(CheckedCos(a), CheckedSin(a));
     });
 }
 

@@ -39,6 +39,8 @@ TEST(CheckedSteps, ReportEachFaultWithItsMessage) {
     EXPECT_EQ(FaultOf([&] { return CheckedDiv(1, tiny); }), kOverflow);
     EXPECT_EQ(FaultOf([] { return CheckedDiv(1, 0); }), kDivisionByZero);
     EXPECT_EQ(FaultOf([] { return CheckedDiv(0, 0); }), kInvalidOperation);
+    EXPECT_EQ(FaultOf([] { return CheckedQuotient(0, 0); }), kDivisionByZero);
+    EXPECT_EQ(FaultOf([] { return CheckedQuotient(-1, 0); }), kDivisionByZero);
     EXPECT_EQ(FaultOf([] { return CheckedSqrt(-1); }), kInvalidOperation);
     EXPECT_EQ(FaultOf([] { return CheckedLog2(0); }), kDivisionByZero);
     EXPECT_EQ(FaultOf([] { return CheckedLog2(-1); }), kInvalidOperation);
