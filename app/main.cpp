@@ -4,6 +4,8 @@
 
 #include "main_window.h"
 #include "single_instance.h"
+#include "tray_icon.h"
+#include "window_activation.h"
 
 int main(int argc, char** argv) {
     // The window is small and only the clock changes while idle: sending those few pixels over
@@ -13,11 +15,17 @@ int main(int argc, char** argv) {
     // A caret that blinks would wake the program twice a second; the memory mark's field is the
     // only one that can show one.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
-    if (!calc::app::ConfirmStartBesideRunningCopies()) return 0;
+    const auto marker = calc::app::StartBesideRunningCopies();
+    if (!marker) return 0;
     // Only the name: a display name would be appended to every window title.
     QApplication::setApplicationName(QStringLiteral("Calculator"));
-    calc::app::InstanceMarker marker;
     calc::app::TForm1 Form1;
+    // A later copy that the user declined to start brings this one's window forward: shown as
+    // the tray icon's left click shows it, then made active on the user's behalf.
+    marker->OnShowRequest([&Form1](std::uint32_t userTime) {
+        if (auto* tray = Form1.findChild<calc::app::TrayIcon*>()) tray->ShowWindow();
+        calc::app::ActivateOnUsersBehalf(Form1, userTime);
+    });
     Form1.show();
     return QApplication::exec();
 }

@@ -6,6 +6,11 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "show_request.h"
 #include "window_walk.h"
 #include "x11_windows.h"
 
@@ -29,11 +34,34 @@ bool UserWantsAnotherCopy() {
 
 }  // namespace
 
-bool ConfirmStartBesideRunningCopies() {
+std::unique_ptr<InstanceMarker> StartBesideRunningCopies() {
     xcb_connection_t* connection = ToolkitX11Connection();
-    if (!connection) return true;
-    const std::vector<TopLevelWindow> windows = ListTopLevelWindows(connection);
-    return AskForEachRunningCopy(windows, OwnClient(connection), UserWantsAnotherCopy);
+    if (!connection) return std::make_unique<InstanceMarker>();
+    const std::uint32_t ownClient = OwnClient(connection);
+    std::vector<TopLevelWindow> windows;
+    {
+        // No other copy can make its marker between this walk and the making of this one's.
+        const ServerGrab grab(connection);
+        windows = ListTopLevelWindows(connection);
+        const bool anyRunning = std::any_of(windows.begin(), windows.end(), [&](const auto& w) {
+            return IsRunningCopy(w, ownClient);
+        });
+        if (!anyRunning) return std::make_unique<InstanceMarker>();
+    }
+
+    // The questions wait for the user, and their boxes for the window manager: never under a grab.
+    const UserTimeRecorder answerTime;
+    std::optional<TopLevelWindow> declined;
+    const bool start = AskForEachRunningCopy(windows, ownClient, [&](const TopLevelWindow& copy) {
+        if (UserWantsAnotherCopy()) return true;
+        declined = copy;
+        return false;
+    });
+    if (start) return std::make_unique<InstanceMarker>();
+    if (const auto marker = MarkerToBringForward(windows, ownClient, *declined)) {
+        SendShowRequest(connection, *marker, answerTime.LastUserTime());
+    }
+    return nullptr;
 }
 
 InstanceMarker::InstanceMarker() : connection_(ToolkitX11Connection()) {
@@ -42,11 +70,17 @@ InstanceMarker::InstanceMarker() : connection_(ToolkitX11Connection()) {
 }
 
 InstanceMarker::~InstanceMarker() {
+    listener_.reset();
     if (window_ == XCB_WINDOW_NONE) return;
     // Once the toolkit has closed its connection, the server has already destroyed the window.
     if (ToolkitX11Connection() != connection_) return;
     xcb_destroy_window(connection_, window_);
     xcb_flush(connection_);
+}
+
+void InstanceMarker::OnShowRequest(ShowRequestHandler handler) {
+    if (window_ == XCB_WINDOW_NONE) return;
+    listener_ = std::make_unique<ShowRequestListener>(connection_, window_, std::move(handler));
 }
 
 }  // namespace calc::app

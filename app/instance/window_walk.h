@@ -24,6 +24,9 @@ struct TopLevelWindow {
     std::uint32_t client = 0;  // the program that made it: all windows of one program share it
     std::uint32_t owner = 0;   // the window it is transient for; 0 when it has none
     std::optional<std::string> title = std::nullopt;  // the raw bytes; none when it has no title
+    // Carries the property that only this program's marker sets: a copy of this program that
+    // can be asked to show its window, not some other program's window of the same title.
+    bool isMarker = false;
 };
 
 // The bytes of a raw title that are compared: at most 127 bytes, and of those the text before the
@@ -34,11 +37,19 @@ std::string_view ComparableTitle(std::string_view rawTitle);
 // kApplicationTitle. Windows of `ownClient`, this copy itself, never count, whatever their title.
 bool IsRunningCopy(const TopLevelWindow& window, std::uint32_t ownClient);
 
-// Calls `startAnother` once for every running copy among `windows`, in their order. A program
-// that shows several such windows (a toolkit may title its own hidden windows after the
-// application) is one running copy and is asked about once. Returns false as soon as one call
-// answers false (the remaining copies are not asked about), true otherwise.
+// Calls `startAnother` once for every running copy among `windows`, in their order, with the
+// window it was found by. A program that shows several such windows (a toolkit may title its own
+// hidden windows after the application) is one running copy and is asked about once. Returns
+// false as soon as one call answers false (the remaining copies are not asked about), true
+// otherwise.
 bool AskForEachRunningCopy(std::span<const TopLevelWindow> windows, std::uint32_t ownClient,
-                           const std::function<bool()>& startAnother);
+                           const std::function<bool(const TopLevelWindow&)>& startAnother);
+
+// The marker of the copy to bring forward once the user has declined to start beside `declined`:
+// that copy's own marker when it is one of ours, else the first marker of a running copy among
+// `windows`. None when no running copy is ours (a foreign window titled alike is never chosen).
+std::optional<std::uint32_t> MarkerToBringForward(std::span<const TopLevelWindow> windows,
+                                                  std::uint32_t ownClient,
+                                                  const TopLevelWindow& declined);
 
 }  // namespace calc::app

@@ -35,22 +35,15 @@ struct Atoms {
     xcb_atom_t utf8String = XCB_ATOM_NONE;
     xcb_atom_t netClientList = XCB_ATOM_NONE;
     xcb_atom_t netWmPid = XCB_ATOM_NONE;
+    xcb_atom_t marker = XCB_ATOM_NONE;
 };
 
-Atoms InternAtoms(xcb_connection_t* connection) {
-    constexpr std::array<const char*, 4> names{"_NET_WM_NAME", "UTF8_STRING", "_NET_CLIENT_LIST",
-                                               "_NET_WM_PID"};
-    std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        cookies[i] = xcb_intern_atom(connection, 0,
-                                     static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
-    }
+Atoms InternKnownAtoms(xcb_connection_t* connection) {
+    constexpr std::array<const char*, 5> names{"_NET_WM_NAME", "UTF8_STRING", "_NET_CLIENT_LIST",
+                                               "_NET_WM_PID", kMarkerProperty};
     std::array<xcb_atom_t, names.size()> atoms{};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        auto reply = Fetch<xcb_intern_atom_reply_t>(connection, xcb_intern_atom_reply, cookies[i]);
-        atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }
-    return {atoms[0], atoms[1], atoms[2], atoms[3]};
+    InternAtoms(connection, names, atoms);
+    return {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4]};
 }
 
 xcb_get_property_cookie_t RequestProperty(xcb_connection_t* connection, xcb_window_t window,
@@ -128,12 +121,12 @@ std::vector<xcb_window_t> CandidateWindows(xcb_connection_t* connection, const A
 }  // namespace
 
 std::vector<TopLevelWindow> ListTopLevelWindows(xcb_connection_t* connection) {
-    const Atoms atoms = InternAtoms(connection);
+    const Atoms atoms = InternKnownAtoms(connection);
     const std::vector<xcb_window_t> ids = CandidateWindows(connection, atoms);
 
     constexpr std::uint32_t kTitleWords = kTitleBufferSize / 4;
     struct Cookies {
-        xcb_get_property_cookie_t owner, netName, name;
+        xcb_get_property_cookie_t owner, netName, name, marker;
     };
     std::vector<Cookies> cookies;
     cookies.reserve(ids.size());
@@ -143,6 +136,7 @@ std::vector<TopLevelWindow> ListTopLevelWindows(xcb_connection_t* connection) {
             RequestProperty(connection, id, atoms.netWmName, atoms.utf8String, kTitleWords),
             RequestProperty(connection, id, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY,
                             kTitleWords),
+            RequestProperty(connection, id, atoms.marker, XCB_ATOM_CARDINAL, 1),
         });
     }
 
@@ -158,6 +152,9 @@ std::vector<TopLevelWindow> ListTopLevelWindows(xcb_connection_t* connection) {
         const auto name = FetchProperty(connection, cookies[i].name);
         window.title = TextOf(netName.get(), atoms.utf8String);
         if (!window.title) window.title = TextOf(name.get(), XCB_GET_PROPERTY_TYPE_ANY);
+        const auto marker = FetchProperty(connection, cookies[i].marker);
+        window.isMarker =
+            WordsOf(marker.get(), XCB_ATOM_CARDINAL) == std::vector<std::uint32_t>{kMarkerVersion};
         windows.push_back(std::move(window));
     }
     return windows;
@@ -172,7 +169,7 @@ xcb_window_t CreateMarkerWindow(xcb_connection_t* connection) {
     if (xcb_connection_has_error(connection)) return 0;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen) return 0;
-    const Atoms atoms = InternAtoms(connection);
+    const Atoms atoms = InternKnownAtoms(connection);
 
     const xcb_window_t window = xcb_generate_id(connection);
     // Input-only and never mapped: nothing is drawn and no input reaches it.
@@ -188,8 +185,33 @@ xcb_window_t CreateMarkerWindow(xcb_connection_t* connection) {
     const std::uint32_t pid = static_cast<std::uint32_t>(getpid());
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atoms.netWmPid,
                         XCB_ATOM_CARDINAL, 32, 1, &pid);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atoms.marker, XCB_ATOM_CARDINAL,
+                        32, 1, &kMarkerVersion);
     xcb_flush(connection);
     return window;
+}
+
+void InternAtoms(xcb_connection_t* connection, std::span<const char* const> names,
+                 std::span<xcb_atom_t> atoms) {
+    std::vector<xcb_intern_atom_cookie_t> cookies;
+    cookies.reserve(names.size());
+    for (const char* name : names) {
+        cookies.push_back(
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto reply = Fetch<xcb_intern_atom_reply_t>(connection, xcb_intern_atom_reply, cookies[i]);
+        atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+}
+
+ServerGrab::ServerGrab(xcb_connection_t* connection) : connection_(connection) {
+    xcb_grab_server(connection_);
+}
+
+ServerGrab::~ServerGrab() {
+    xcb_ungrab_server(connection_);
+    xcb_flush(connection_);
 }
 
 }  // namespace calc::app

@@ -2,6 +2,8 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "window_walk.h"
@@ -9,6 +11,11 @@
 // The X11 side of the single-instance check: reading the screen's top-level windows, and the
 // window by which a running copy is found.
 namespace calc::app {
+
+// The property that only this program's markers carry, and its value: the version of the requests
+// the marker understands. A window titled "Calculator" without it belongs to some other program.
+inline constexpr const char* kMarkerProperty = "_CALCULATOR_MARKER";
+inline constexpr std::uint32_t kMarkerVersion = 1;
 
 // The top-level windows of every screen, topmost first, followed by the client windows that a
 // window manager lists in _NET_CLIENT_LIST (it reparents them into frames, so they are no longer
@@ -20,8 +27,26 @@ std::vector<TopLevelWindow> ListTopLevelWindows(xcb_connection_t* connection);
 // The client part of the ids of the windows that `connection` makes.
 std::uint32_t OwnClient(xcb_connection_t* connection);
 
-// Creates an unmapped, unowned top-level window titled kApplicationTitle on the first screen.
-// Returns 0 when the connection cannot make one.
+// Creates an unmapped, unowned top-level window titled kApplicationTitle, carrying
+// kMarkerProperty, on the first screen. Returns 0 when the connection cannot make one.
 xcb_window_t CreateMarkerWindow(xcb_connection_t* connection);
+
+// Looks up the atoms of `names` into `atoms` (of the same length), in one round trip; an atom the
+// server could not make is XCB_ATOM_NONE.
+void InternAtoms(xcb_connection_t* connection, std::span<const char* const> names,
+                 std::span<xcb_atom_t> atoms);
+
+// Holds the X server for this connection alone while it lives: no other program's request is
+// carried out meanwhile. Only for a few requests that wait for no other program.
+class ServerGrab {
+  public:
+    explicit ServerGrab(xcb_connection_t* connection);
+    ~ServerGrab();
+    ServerGrab(const ServerGrab&) = delete;
+    ServerGrab& operator=(const ServerGrab&) = delete;
+
+  private:
+    xcb_connection_t* connection_;
+};
 
 }  // namespace calc::app

@@ -33,6 +33,10 @@ class TrayIcon : public QObject {
     // The desktop session is ending: from now on no close request is refused.
     void GrantCloseForSessionEnd() { closeGranted_ = true; }
 
+    // What the icon's left click does: shows the window, brings it to the front and clears
+    // QuitRequested.
+    void ShowWindow();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,7 +54,6 @@ class TrayIcon : public QObject {
     };
 
     void TrayActivated(QSystemTrayIcon::ActivationReason reason);
-    void ShowWindow();
     void Close1Click();
     void PopupMenu1Popup();
     void ShowPopupMenu1();

@@ -2,17 +2,36 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 
 extern char** environ;
 
 namespace calc::app {
+namespace {
 
-Holder::Holder(bool shown) {
+constexpr auto kLineLimit = std::chrono::seconds(60);
+
+const char* OptionOf(HolderKind kind) {
+    switch (kind) {
+        case HolderKind::kShownWindow:
+            return "--shown";
+        case HolderKind::kStartCheck:
+            return "--start";
+        case HolderKind::kMarker:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Holder::Holder(HolderKind kind) {
     int toChild[2];
     int fromChild[2];
     // Close-on-exec, so that no other holder keeps this one's input open.
@@ -21,8 +40,8 @@ Holder::Holder(bool shown) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-    char* argv[] = {const_cast<char*>(INSTANCE_HOLDER_PATH),
-                    const_cast<char*>(shown ? "--shown" : nullptr), nullptr};
+    char* argv[] = {const_cast<char*>(INSTANCE_HOLDER_PATH), const_cast<char*>(OptionOf(kind)),
+                    nullptr};
     if (posix_spawn(&pid_, INSTANCE_HOLDER_PATH, &actions, nullptr, argv, environ) != 0) {
         pid_ = -1;
     }
@@ -30,23 +49,31 @@ Holder::Holder(bool shown) {
     close(toChild[0]);
     close(fromChild[1]);
     input_ = toChild[1];
-    output_ = fdopen(fromChild[0], "r");
+    output_ = fromChild[0];
 }
 
 Holder::~Holder() {
     close(input_);
-    std::fclose(output_);
+    close(output_);
     if (pid_ > 0) waitpid(pid_, nullptr, 0);
 }
 
 std::string Holder::ReadLine() {
-    char* line = nullptr;
-    std::size_t capacity = 0;
-    const ssize_t length = getline(&line, &capacity, output_);
-    std::string text = length > 0 ? std::string(line, static_cast<std::size_t>(length)) : "";
-    std::free(line);
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    return text;
+    const auto deadline = std::chrono::steady_clock::now() + kLineLimit;
+    std::size_t end;
+    while ((end = pending_.find('\n')) == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{.fd = output_, .events = POLLIN, .revents = 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return {};
+        char buffer[256];
+        const ssize_t length = read(output_, buffer, sizeof buffer);
+        if (length <= 0) return {};
+        pending_.append(buffer, static_cast<std::size_t>(length));
+    }
+    std::string line = pending_.substr(0, end);
+    pending_.erase(0, end + 1);
+    return line;
 }
 
 void Holder::Send(const std::string& line) {
@@ -54,10 +81,23 @@ void Holder::Send(const std::string& line) {
     ASSERT_EQ(write(input_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
 }
 
-std::vector<std::unique_ptr<Holder>> StartHolders(int count, bool shown) {
+std::vector<std::uint32_t> Holder::ShowRequests() {
+    Send("sync");
+    std::vector<std::uint32_t> userTimes;
+    for (std::string line = ReadLine(); line != "synced"; line = ReadLine()) {
+        if (line.rfind("show ", 0) != 0) {
+            ADD_FAILURE() << "the holder said \"" << line << "\" in place of \"synced\"";
+            break;
+        }
+        userTimes.push_back(static_cast<std::uint32_t>(std::stoul(line.substr(5))));
+    }
+    return userTimes;
+}
+
+std::vector<std::unique_ptr<Holder>> StartHolders(int count, HolderKind kind) {
     std::vector<std::unique_ptr<Holder>> holders;
     for (int i = 0; i < count; ++i) {
-        holders.push_back(std::make_unique<Holder>(shown));
+        holders.push_back(std::make_unique<Holder>(kind));
         EXPECT_EQ(holders.back()->ReadLine(), "ready");
     }
     return holders;

@@ -34,7 +34,7 @@ TEST(WithoutX11, NothingIsAskedAndNoWindowIsLeft) {
     ASSERT_EQ(RunningCopyWindowsOnTheServer(), 1U);
 
     QuestionAnswerer answerer;
-    EXPECT_TRUE(ConfirmStartBesideRunningCopies());
+    EXPECT_TRUE(StartBesideRunningCopies());
     EXPECT_TRUE(answerer.boxes().empty());
 
     InstanceMarker marker;

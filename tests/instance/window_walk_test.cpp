@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct Walk {
     int questions = 0;
 
     bool Run(const std::vector<TopLevelWindow>& windows) {
-        return AskForEachRunningCopy(windows, kOwnClient, [this] {
+        return AskForEachRunningCopy(windows, kOwnClient, [this](const TopLevelWindow&) {
             const std::size_t index = static_cast<std::size_t>(questions++);
             return index < answers.size() ? answers[index] : true;
         });
@@ -103,6 +104,53 @@ TEST(AskForEachRunningCopy, AnyNoEndsTheWalkAndRefusesTheStart) {
     Walk yesToBoth{.answers = {true, true}};
     EXPECT_TRUE(yesToBoth.Run(twoCopies));
     EXPECT_EQ(yesToBoth.questions, 2);
+}
+
+TEST(MarkerToBringForward, TheDeclinedCopysOwnMarkerElseTheFirstMarkerOfARunningCopy) {
+    const auto marker = [](std::uint32_t id, std::uint32_t client) {
+        TopLevelWindow window = Titled(id, client, "Calculator");
+        window.isMarker = true;
+        return window;
+    };
+    const TopLevelWindow foreign = Titled(1, 1, "Calculator");  // e.g. xcalc's window
+    const TopLevelWindow first = marker(2, 2);
+    const TopLevelWindow second = marker(3, 3);
+    // A toolkit's hidden window titled after the application, beside the second copy's marker.
+    const TopLevelWindow secondsOther = Titled(4, 3, "Calculator");
+    const TopLevelWindow own = marker(5, kOwnClient);
+    TopLevelWindow ownedMarker = marker(6, 6);
+    ownedMarker.owner = 2;
+
+    struct Case {
+        std::vector<TopLevelWindow> windows;
+        TopLevelWindow declined;
+        std::optional<std::uint32_t> chosen;
+    };
+    const std::vector<Case> cases = {
+        {{foreign, first, second}, second, 3},
+        {{foreign, first, second}, first, 2},
+        {{foreign, first, second}, foreign, 2},
+        {{secondsOther, first, second}, secondsOther, 3},
+        {{foreign}, foreign, std::nullopt},
+        {{own, foreign}, foreign, std::nullopt},
+        {{ownedMarker, foreign}, foreign, std::nullopt},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(MarkerToBringForward(cases[i].windows, kOwnClient, cases[i].declined),
+                  cases[i].chosen)
+            << "case " << i;
+    }
+}
+
+TEST(AskForEachRunningCopy, NamesTheWindowOfEachCopyAskedAbout) {
+    std::vector<std::uint32_t> asked;
+    EXPECT_FALSE(AskForEachRunningCopy(
+        std::vector{Titled(1, 1, "Editor"), Titled(2, 1, "Calculator"), Titled(3, 2, "Calculator")},
+        kOwnClient, [&](const TopLevelWindow& copy) {
+            asked.push_back(copy.id);
+            return asked.size() < 2;
+        }));
+    EXPECT_EQ(asked, (std::vector<std::uint32_t>{2, 3}));
 }
 
 }  // namespace

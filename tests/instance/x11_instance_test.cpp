@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/qguiapplication_platform.h>
+#include <signal.h>
 #include <xcb/xcb.h>
 #include <QApplication>
 
@@ -115,13 +116,39 @@ class X11Instance : public testing::Test {
         return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     }
 
+    // The client messages that reached this connection's windows so far.
+    std::vector<xcb_client_message_event_t> ClientMessages() {
+        Sync();
+        std::vector<xcb_client_message_event_t> messages;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            if ((event->response_type & 0x7F) == XCB_CLIENT_MESSAGE) {
+                messages.push_back(*reinterpret_cast<xcb_client_message_event_t*>(event));
+            }
+            std::free(event);
+        }
+        return messages;
+    }
+
+    // The holders in the order in which a walk over the screen finds their copies.
+    std::vector<Holder*> InWalkOrder(const std::vector<std::unique_ptr<Holder>>& holders) {
+        std::vector<Holder*> ordered;
+        for (std::uint32_t window : RunningCopyWindows(connection_)) {
+            const auto pid = Word(window, Atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
+            for (const auto& holder : holders) {
+                if (pid == static_cast<std::uint32_t>(holder->pid()))
+                    ordered.push_back(holder.get());
+            }
+        }
+        return ordered;
+    }
+
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = XCB_WINDOW_NONE;
 };
 
 TEST_F(X11Instance, WithNoCopyRunningNothingIsAsked) {
     QuestionAnswerer answerer;
-    EXPECT_TRUE(ConfirmStartBesideRunningCopies());
+    EXPECT_TRUE(StartBesideRunningCopies());
     EXPECT_TRUE(answerer.boxes().empty());
 }
 
@@ -136,6 +163,7 @@ TEST_F(X11Instance, ARunningCopyIsFoundByAnUnmappedUnownedWindowTitledCalculator
     EXPECT_EQ(Word(marker, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW), std::nullopt);
     EXPECT_EQ(Word(marker, Atom("_NET_WM_PID"), XCB_ATOM_CARDINAL),
               static_cast<std::uint32_t>(holders.front()->pid()));
+    EXPECT_EQ(Word(marker, Atom("_CALCULATOR_MARKER"), XCB_ATOM_CARDINAL), 1U);
 
     std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
         xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, marker),
@@ -155,7 +183,7 @@ TEST_F(X11Instance, ASecondCopyAsksAndStartsOnlyAfterYes) {
     const auto holders = StartHolders(1);
     {
         QuestionAnswerer answerer({Answer::No});
-        EXPECT_FALSE(ConfirmStartBesideRunningCopies());
+        EXPECT_FALSE(StartBesideRunningCopies());
         ASSERT_EQ(answerer.boxes().size(), 1U);
         const QuestionAnswerer::Box& box = answerer.boxes().front();
         EXPECT_EQ(box.text, "Calculator already started. Start one more?");
@@ -166,12 +194,12 @@ TEST_F(X11Instance, ASecondCopyAsksAndStartsOnlyAfterYes) {
     }
     {
         QuestionAnswerer answerer({Answer::Yes});
-        EXPECT_TRUE(ConfirmStartBesideRunningCopies());
+        EXPECT_TRUE(StartBesideRunningCopies());
         EXPECT_EQ(answerer.boxes().size(), 1U);
     }
     {
         QuestionAnswerer answerer({Answer::Escape});
-        EXPECT_FALSE(ConfirmStartBesideRunningCopies());
+        EXPECT_FALSE(StartBesideRunningCopies());
         EXPECT_EQ(answerer.boxes().size(), 1U);
     }
 }
@@ -190,16 +218,17 @@ TEST_F(X11Instance, TwoRunningCopiesAskTwiceAndANoAtTheSecondStillRefuses) {
     };
     for (const Case& c : cases) {
         QuestionAnswerer answerer(c.answers);
-        EXPECT_EQ(ConfirmStartBesideRunningCopies(), c.starts) << c.answers.size() << " answers";
+        EXPECT_EQ(StartBesideRunningCopies() != nullptr, c.starts)
+            << c.answers.size() << " answers";
         EXPECT_EQ(answerer.boxes().size(), c.questions) << c.answers.size() << " answers";
     }
 }
 
 TEST_F(X11Instance, ACopyShowingItsWindowIsAskedAboutOnce) {
     // The toolkit may title hidden windows of its own after the application as well.
-    const auto holders = StartHolders(2, /*shown=*/true);
+    const auto holders = StartHolders(2, HolderKind::kShownWindow);
     QuestionAnswerer answerer({Answer::Yes, Answer::Yes});
-    EXPECT_TRUE(ConfirmStartBesideRunningCopies());
+    EXPECT_TRUE(StartBesideRunningCopies());
     EXPECT_EQ(answerer.boxes().size(), 2U);
 }
 
@@ -208,12 +237,12 @@ TEST_F(X11Instance, TheOwnMarkerIsNeverCounted) {
     ASSERT_EQ(RunningCopyWindows(ToolkitConnection()).size(), 1U) << "the marker was not created";
     {
         QuestionAnswerer answerer;
-        EXPECT_TRUE(ConfirmStartBesideRunningCopies());
+        EXPECT_TRUE(StartBesideRunningCopies());
         EXPECT_TRUE(answerer.boxes().empty());
     }
     const auto holders = StartHolders(1);
     QuestionAnswerer answerer({Answer::Yes});
-    EXPECT_TRUE(ConfirmStartBesideRunningCopies());
+    EXPECT_TRUE(StartBesideRunningCopies());
     EXPECT_EQ(answerer.boxes().size(), 1U);
 }
 
@@ -282,8 +311,94 @@ TEST_F(X11Instance, ClientWindowsOfAWindowManagerAreFoundOnceEach) {
     EXPECT_EQ(copies, expected);
 
     QuestionAnswerer answerer({Answer::Yes, Answer::Yes});
-    EXPECT_TRUE(ConfirmStartBesideRunningCopies());
+    EXPECT_TRUE(StartBesideRunningCopies());
     EXPECT_EQ(answerer.boxes().size(), 2U);
+}
+
+TEST_F(X11Instance, NoAsksTheCopyItWasAskedAboutToShowItsWindow) {
+    const auto holders = StartHolders(2);
+    const std::vector<Holder*> walk = InWalkOrder(holders);
+    ASSERT_EQ(walk.size(), 2U);
+    struct Case {
+        std::vector<Answer> answers;
+        std::size_t shownCopy;
+    };
+    for (const Case& c : {Case{{Answer::No}, 0}, Case{{Answer::Yes, Answer::No}, 1},
+                          Case{{Answer::Yes, Answer::Escape}, 1}}) {
+        QuestionAnswerer answerer(c.answers);
+        EXPECT_FALSE(StartBesideRunningCopies());
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            // The answers here are given by the program, at no time of the user's.
+            const std::vector<std::uint32_t> expected =
+                i == c.shownCopy ? std::vector<std::uint32_t>{XCB_CURRENT_TIME}
+                                 : std::vector<std::uint32_t>{};
+            EXPECT_EQ(walk[i]->ShowRequests(), expected)
+                << "copy " << i << " after " << c.answers.size() << " answers";
+        }
+    }
+    // Yes to every question asks no one to show anything.
+    QuestionAnswerer answerer({Answer::Yes, Answer::Yes});
+    EXPECT_TRUE(StartBesideRunningCopies());
+    for (Holder* holder : walk)
+        EXPECT_TRUE(holder->ShowRequests().empty());
+}
+
+TEST_F(X11Instance, AForeignWindowTitledCalculatorIsAskedAboutButGetsNoRequest) {
+    // As xcalc's window is: unowned, shown and titled "Calculator", with nothing of ours on it.
+    const xcb_window_t foreign = CreateTitledWindow(root_, "Calculator");
+    xcb_map_window(connection_, foreign);
+    Sync();
+    {
+        QuestionAnswerer answerer({Answer::No});
+        EXPECT_FALSE(StartBesideRunningCopies());
+        EXPECT_EQ(answerer.boxes().size(), 1U);
+        EXPECT_TRUE(ClientMessages().empty());
+    }
+    // Beside a real copy, whichever is asked about first, only the real copy is asked to show.
+    const auto holders = StartHolders(1);
+    for (const std::vector<Answer>& answers :
+         {std::vector{Answer::No}, std::vector{Answer::Yes, Answer::No}}) {
+        QuestionAnswerer answerer(answers);
+        EXPECT_FALSE(StartBesideRunningCopies());
+        EXPECT_EQ(answerer.boxes().size(), answers.size());
+        EXPECT_EQ(holders.front()->ShowRequests().size(), 1U) << answers.size() << " answers";
+        EXPECT_TRUE(ClientMessages().empty()) << answers.size() << " answers";
+    }
+}
+
+TEST_F(X11Instance, ACopyThatDoesNotAnswerDoesNotHoldUpTheDeclinedCopy) {
+    Holder holder;
+    ASSERT_EQ(holder.ReadLine(), "ready");
+    ASSERT_EQ(kill(holder.pid(), SIGSTOP), 0);
+    {
+        // Returns at once, though the running copy reads nothing.
+        QuestionAnswerer answerer({Answer::No});
+        EXPECT_FALSE(StartBesideRunningCopies());
+    }
+    ASSERT_EQ(kill(holder.pid(), SIGCONT), 0);
+    EXPECT_EQ(holder.ShowRequests().size(), 1U) << "the request was lost meanwhile";
+}
+
+TEST_F(X11Instance, CopiesStartedAtTheSameInstantFindEachOther) {
+    constexpr int kCopies = 6;
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto copies = StartHolders(kCopies, HolderKind::kStartCheck);
+        for (const auto& copy : copies)
+            copy->Send("go");
+        std::vector<Holder*> started;
+        int declined = 0;
+        for (const auto& copy : copies) {
+            const std::string outcome = copy->ReadLine();
+            if (outcome == "started") started.push_back(copy.get());
+            if (outcome == "declined") ++declined;
+        }
+        ASSERT_EQ(started.size(), 1U) << "round " << round;
+        EXPECT_EQ(declined, kCopies - 1) << "round " << round;
+        // Every copy that was declined asked the one that started to show its window.
+        EXPECT_EQ(started.front()->ShowRequests().size(), static_cast<std::size_t>(kCopies - 1))
+            << "round " << round;
+    }
 }
 
 }  // namespace
