@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "main_window.h"
+#include "session_platform.h"
 #include "single_instance.h"
 #include "tray_icon.h"
 #include "window_activation.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     // The window is small and only the clock changes while idle: sending those few pixels over
     // the X connection costs less than the round trip that shared-memory painting waits for.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    calc::app::ChoosePlatformForSession();
     QApplication app(argc, argv);
     // A caret that blinks would wake the program twice a second; the memory mark's field is the
     // only one that can show one.
