@@ -2,11 +2,9 @@
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <exception>
 
@@ -21,6 +19,7 @@
 #include "program_icon.h"
 #include "status_line.h"
 #include "tray_icon.h"
+#include "window_placement.h"
 #include "window_style.h"
 
 namespace calc::app {
@@ -76,9 +75,7 @@ TForm1::TForm1(QWidget* parent)
         new TrayIcon(*this);
     });
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnAvailableArea(*this);
     RefreshDisplay();
     FocusSink();
 }
