@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QScreen>
 #include <QSessionManager>
 #include <QWidget>
@@ -88,8 +89,14 @@ void TrayIcon::PopupMenu1Popup() {
 }
 
 void TrayIcon::ShowPopupMenu1() {
-    // Near the primary screen's bottom-right corner, wherever the mouse is.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // Near the primary screen's bottom-right corner, wherever the mouse is; at the mouse while
+    // the desktop has no screen, e.g. as its monitors change.
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) {
+        popupMenu1_.popup(QCursor::pos());
+        return;
+    }
+    const QRect screen = primary->geometry();
     popupMenu1_.popup(QPoint(screen.x() + screen.width() - kMenuInset,
                              screen.y() + screen.height() - kMenuInset));
 }
