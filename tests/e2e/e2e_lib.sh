@@ -3,7 +3,7 @@
 # Every wait is bounded: a step that never comes fails the test instead of hanging it.
 
 readonly MAIN_TITLE_PATTERN='^Calculator v\. 1\.7$'
-readonly WAIT_SECONDS=${WAIT_SECONDS:-20}
+readonly WAIT_SECONDS=20
 
 failures=0
 fail() {

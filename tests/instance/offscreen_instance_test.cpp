@@ -1,5 +1,6 @@
 // Without X11 (here Qt's offscreen platform, while an X server with a running copy is at hand)
-// the program neither asks nor leaves a window for later copies: it simply starts.
+// the program neither asks, nor sends the running copy anything, nor leaves a window for later
+// copies: it simply starts.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -29,13 +30,14 @@ std::size_t RunningCopyWindowsOnTheServer() {
     return count;
 }
 
-TEST(WithoutX11, NothingIsAskedAndNoWindowIsLeft) {
+TEST(WithoutX11, NothingIsAskedNothingIsSentAndNoWindowIsLeft) {
     const auto holders = StartHolders(1);
     ASSERT_EQ(RunningCopyWindowsOnTheServer(), 1U);
 
     QuestionAnswerer answerer;
     EXPECT_TRUE(StartBesideRunningCopies());
     EXPECT_TRUE(answerer.boxes().empty());
+    EXPECT_TRUE(holders.front()->ShowRequests().empty());
 
     InstanceMarker marker;
     EXPECT_EQ(RunningCopyWindowsOnTheServer(), 1U);
