@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 extern char** environ;
 
@@ -81,7 +82,22 @@ void Holder::Send(const std::string& line) {
     ASSERT_EQ(write(input_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
 }
 
-std::vector<std::uint32_t> Holder::ShowRequests() {
+std::vector<std::uint32_t> Holder::ShowRequests(std::size_t atLeast) {
+    const auto deadline = std::chrono::steady_clock::now() + kLineLimit;
+    std::vector<std::uint32_t> userTimes = ShowRequestsSoFar();
+    while (userTimes.size() < atLeast && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::vector<std::uint32_t> more = ShowRequestsSoFar();
+        userTimes.insert(userTimes.end(), more.begin(), more.end());
+    }
+    if (atLeast > 0) {
+        const std::vector<std::uint32_t> more = ShowRequestsSoFar();
+        userTimes.insert(userTimes.end(), more.begin(), more.end());
+    }
+    return userTimes;
+}
+
+std::vector<std::uint32_t> Holder::ShowRequestsSoFar() {
     Send("sync");
     std::vector<std::uint32_t> userTimes;
     for (std::string line = ReadLine(); line != "synced"; line = ReadLine()) {

@@ -31,10 +31,14 @@ class Holder {
     std::string ReadLine();
     void Send(const std::string& line);
     // The user times of the show requests that reached the holder since the last call: every
-    // "show TIME" it says before it answers "sync".
-    std::vector<std::uint32_t> ShowRequests();
+    // "show TIME" it says before it answers "sync". A request may reach the holder's event loop
+    // a moment after the server has passed it on, so this asks again until `atLeast` requests
+    // have come (or a generous limit has passed), and once more after that.
+    std::vector<std::uint32_t> ShowRequests(std::size_t atLeast = 0);
 
   private:
+    std::vector<std::uint32_t> ShowRequestsSoFar();
+
     pid_t pid_ = -1;
     int input_ = -1;
     int output_ = -1;

@@ -332,7 +332,7 @@ TEST_F(X11Instance, NoAsksTheCopyItWasAskedAboutToShowItsWindow) {
             const std::vector<std::uint32_t> expected =
                 i == c.shownCopy ? std::vector<std::uint32_t>{XCB_CURRENT_TIME}
                                  : std::vector<std::uint32_t>{};
-            EXPECT_EQ(walk[i]->ShowRequests(), expected)
+            EXPECT_EQ(walk[i]->ShowRequests(expected.size()), expected)
                 << "copy " << i << " after " << c.answers.size() << " answers";
         }
     }
@@ -361,7 +361,7 @@ TEST_F(X11Instance, AForeignWindowTitledCalculatorIsAskedAboutButGetsNoRequest) 
         QuestionAnswerer answerer(answers);
         EXPECT_FALSE(StartBesideRunningCopies());
         EXPECT_EQ(answerer.boxes().size(), answers.size());
-        EXPECT_EQ(holders.front()->ShowRequests().size(), 1U) << answers.size() << " answers";
+        EXPECT_EQ(holders.front()->ShowRequests(1).size(), 1U) << answers.size() << " answers";
         EXPECT_TRUE(ClientMessages().empty()) << answers.size() << " answers";
     }
 }
@@ -376,7 +376,7 @@ TEST_F(X11Instance, ACopyThatDoesNotAnswerDoesNotHoldUpTheDeclinedCopy) {
         EXPECT_FALSE(StartBesideRunningCopies());
     }
     ASSERT_EQ(kill(holder.pid(), SIGCONT), 0);
-    EXPECT_EQ(holder.ShowRequests().size(), 1U) << "the request was lost meanwhile";
+    EXPECT_EQ(holder.ShowRequests(1).size(), 1U) << "the request was lost meanwhile";
 }
 
 TEST_F(X11Instance, CopiesStartedAtTheSameInstantFindEachOther) {
@@ -396,7 +396,8 @@ TEST_F(X11Instance, CopiesStartedAtTheSameInstantFindEachOther) {
         ASSERT_EQ(started.size(), 1U) << "round " << round;
         EXPECT_EQ(declined, kCopies - 1) << "round " << round;
         // Every copy that was declined asked the one that started to show its window.
-        EXPECT_EQ(started.front()->ShowRequests().size(), static_cast<std::size_t>(kCopies - 1))
+        const auto declinedCopies = static_cast<std::size_t>(kCopies - 1);
+        EXPECT_EQ(started.front()->ShowRequests(declinedCopies).size(), declinedCopies)
             << "round " << round;
     }
 }
