@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include <limits>
+
 namespace calc::app {
 
 DisplayField::DisplayField(QWidget* parent) : SunkenField(parent) {
@@ -10,6 +12,10 @@ DisplayField::DisplayField(QWidget* parent) : SunkenField(parent) {
     setFocusPolicy(Qt::ClickFocus);
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    // The display shows the whole text the engine holds: a paste may bring up to LongestPaste
+    // characters and keys may add more, so the field cuts nothing (a line edit keeps the first
+    // 32767 characters by default).
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void DisplayField::mousePressEvent(QMouseEvent* event) {

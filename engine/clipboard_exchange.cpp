@@ -9,6 +9,20 @@ namespace calc {
 
 namespace {
 
+// Puts a pasted text into the display and reads it into a register; false when it is no number.
+bool ReadPasted(EngineState& s, std::string text) {
+    if (text.size() > LongestPaste) return false;
+    s.DisplayText = std::move(text);
+    if (const auto point = s.DisplayText.find('.'); point != std::string::npos)
+        s.DisplayText[point] = ',';
+
+    NormalizeEntry(s);
+    const auto value = ParseExtended(s.DisplayText);
+    if (!value) return false;
+    (s.Accumulator == 0 ? s.Accumulator : s.Operand) = *value;
+    return true;
+}
+
 void Paste(EngineState& s, Clipboard& clipboard, bool setEntryColour) {
     std::string text = clipboard.Text();
     // Plain text ends at its first NUL; a copied line brings its line end along.
@@ -16,16 +30,7 @@ void Paste(EngineState& s, Clipboard& clipboard, bool setEntryColour) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
 
-    s.DisplayText = std::move(text);
-    if (const auto point = s.DisplayText.find('.'); point != std::string::npos)
-        s.DisplayText[point] = ',';
-
-    NormalizeEntry(s);
-    if (const auto value = ParseExtended(s.DisplayText)) {
-        (s.Accumulator == 0 ? s.Accumulator : s.Operand) = *value;
-    } else {
-        s.DisplayText = "0";
-    }
+    if (!ReadPasted(s, std::move(text))) s.DisplayText = "0";
     PadDisplay(s);
     if (setEntryColour) s.Colour = DisplayColour::Lime;
 }

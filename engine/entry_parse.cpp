@@ -1,12 +1,11 @@
 #include "entry_parse.h"
 
-#include <locale.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "c_locale.h"
 #include "entry.h"
 
 namespace calc {
@@ -18,12 +17,6 @@ constexpr int kExponentDigitsStop = 500;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// strtold follows LC_NUMERIC; the text handed to it always uses the point.
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
 }
 
 }  // namespace

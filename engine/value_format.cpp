@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "c_locale.h"
 #include "entry.h"
 
 namespace calc {
@@ -24,8 +25,10 @@ struct DecimalDigits {
 // The exact binary value rounded to 18 significant digits, then to 17 with a last digit of 5 to 9
 // rounding up.
 DecimalDigits ToDecimal(Extended magnitude) {
+    // glibc converts long double exactly; in the "C" locale the text is always
+    // "d.ddddddddddddddddde+NNNN", 18 significant digits with a one-byte point.
+    const CLocaleScope cLocale;
     char buffer[64];
-    // glibc converts long double exactly: "d.ddddddddddddddddde+NNNN", 18 significant digits.
     std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
     std::string digits;
     digits += buffer[0];

@@ -22,7 +22,8 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The status line is tested in a day.month.year locale, 12-hour locales and one that pads the day.
-for l in ru_RU en_US bg_BG en_IN; do
+# The status line is tested in a day.month.year locale, 12-hour locales and one that pads the day;
+# the engine where the decimal point is two bytes long (ps_AF) and where it is the comma (de_DE).
+for l in ru_RU en_US bg_BG en_IN ps_AF de_DE; do
   locale -a | grep -qx "$l.utf8" || localedef -i "$l" -f UTF-8 "$l.UTF-8"
 done

@@ -1,7 +1,8 @@
 // Drives a fresh calculator engine with key tokens and prints the display after each key.
 //
 //   calc-keys 1 2 + 3 =          one readable line per token
-//   calc-keys --jsonl            one JSON array of tokens per input line, one JSON array out
+//   calc-keys --jsonl            one JSON array of tokens per input line, one JSON array out,
+//                                written key by key
 //
 // "clip:TEXT" puts TEXT on the tool's clipboard as another program would.
 
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <limits>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,32 +90,102 @@ nlohmann::json StepJson(const Step& step, const calc::EngineState& s,
     };
 }
 
-nlohmann::json ReplayLine(const std::string& line) {
+std::string Dump(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// One line's answer, written as it is produced: the array of the states after each key, or an
+// object with an error. A line that fails on its way ends with such an object, so that what was
+// written stays one JSON value; the line after it is replayed as always.
+class LineAnswer {
+  public:
+    explicit LineAnswer(std::ostream& out) : out_(out) {}
+
+    void Step(const nlohmann::json& state) {
+        const std::string text = Dump(state);
+        out_ << (opened_ ? "," : "[") << text;
+        opened_ = true;
+    }
+
+    void Error(const std::string& message) {
+        if (opened_) out_ << ',';
+        out_ << Dump({{"error", message}});
+        error_ = true;
+    }
+
+    // Ends the line: the closing bracket of the array, if one was opened.
+    void Finish() {
+        if (opened_) {
+            out_ << ']';
+        } else if (!error_) {
+            out_ << "[]";
+        }
+        out_ << '\n';
+    }
+
+  private:
+    std::ostream& out_;
+    bool opened_ = false;
+    bool error_ = false;
+};
+
+std::string FailureText(const std::exception& failure) {
+    return dynamic_cast<const std::bad_alloc*>(&failure) != nullptr ? "out of memory"
+                                                                    : failure.what();
+}
+
+void ReplayLine(std::string& line, LineAnswer& answer) {
     nlohmann::json tokens = nlohmann::json::parse(line, nullptr, false);
+    // The tokens hold the line now; a line of megabytes is not kept twice.
+    std::string().swap(line);
     if (tokens.is_discarded() || !tokens.is_array())
-        return {{"error", "the line is not a JSON array of key tokens"}};
+        return answer.Error("the line is not a JSON array of key tokens");
     for (const auto& token : tokens) {
-        if (!token.is_string()) return {{"error", "every key token must be a string"}};
+        if (!token.is_string()) return answer.Error("every key token must be a string");
         if (!IsKnownToken(token.get<std::string>()))
-            return {{"error", "unknown key token: " + token.get<std::string>()}};
+            return answer.Error("unknown key token: " + token.get<std::string>());
     }
     calc::EngineState state;
     calc::MemoryClipboard clipboard;
-    nlohmann::json out = nlohmann::json::array();
-    for (const auto& token : tokens) {
-        const Step step = Press(state, clipboard, token.get<std::string>());
-        out.push_back(StepJson(step, state, clipboard));
+    std::size_t key = 0;
+    try {
+        for (const auto& token : tokens) {
+            ++key;
+            const Step step = Press(state, clipboard, token.get<std::string>());
+            answer.Step(StepJson(step, state, clipboard));
+        }
+    } catch (const std::exception& failure) {
+        answer.Error("key " + std::to_string(key) + ": " + FailureText(failure) +
+                     "; the rest of the line is not replayed");
     }
-    return out;
+}
+
+// After a line that could not be read: skips the rest of it. False when the input is broken.
+bool SkipRestOfLine() {
+    std::cin.clear();
+    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    return !std::cin.bad();
 }
 
 int RunJsonLines() {
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::cout << ReplayLine(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-                  << '\n';
+    for (std::string line;;) {
+        LineAnswer answer(std::cout);
+        if (std::getline(std::cin, line)) {
+            try {
+                ReplayLine(line, answer);
+            } catch (const std::exception& failure) {
+                answer.Error(FailureText(failure) + " reading the line");
+            }
+        } else if (std::cin.bad() && SkipRestOfLine()) {
+            // The stream gives up on a line that does not fit in memory.
+            std::string().swap(line);
+            answer.Error("the line does not fit in memory");
+        } else {
+            break;
+        }
+        answer.Finish();
     }
-    return 0;
+    return std::cin.bad() ? 1 : 0;
 }
 
 int RunArguments(const std::vector<std::string>& tokens) {

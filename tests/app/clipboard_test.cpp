@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "clipboard_exchange.h"
 #include "qt_clipboard.h"
 #include "window_fixture.h"
 
@@ -95,6 +96,39 @@ TEST_F(ClipboardTest, DoubleClickOnAControlInsideTheDisplayAreaDoesNotPaste) {
     QTest::mouseDClick(Find("Panel3"), Qt::LeftButton, {}, QPoint(62, 30));
     QTest::mouseDClick(Find("Edit2"), Qt::LeftButton, {}, QPoint(50, 10));
     EXPECT_EQ(Shown(), QStringLiteral("7"));
+}
+
+// The display shows the whole text a paste brings, up to the longest paste the engine reads, and
+// the keys typed after it: the field has no limit of its own (a line edit cuts at 32767
+// characters unless told otherwise). The texts are compared whole but not printed, as they fill
+// screens.
+TEST_F(ClipboardTest, LongPasteShowsTheTextTheEngineHolds) {
+    for (const qsizetype length : {qsizetype{40000}, static_cast<qsizetype>(LongestPaste)}) {
+        SCOPED_TRACE(length);
+        const QString fraction(length - 2, u'7');
+        Offer(QStringLiteral("0.") + fraction);
+        Run({"Clear"});
+        Type(Qt::Key_V, Qt::ControlModifier);
+        const QString expected = QStringLiteral("0,") + fraction;
+        ASSERT_EQ(Display()->text().size(), expected.size());
+        EXPECT_TRUE(Display()->text() == expected);
+        EXPECT_TRUE(Display()->text().toStdString() == form->Engine().DisplayText);
+
+        // The next digit makes it longer still; copying gives the same text back.
+        Type(Qt::Key_5);
+        ASSERT_EQ(Display()->text().size(), expected.size() + 1);
+        EXPECT_TRUE(Display()->text().toStdString() == form->Engine().DisplayText);
+        Type(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_TRUE(Offered() == QStringLiteral("0.") + fraction + u'5');
+    }
+}
+
+// A longer text is no number: the display shows "0", like the engine.
+TEST_F(ClipboardTest, PasteLongerThanTheLongestShowsZero) {
+    Offer(QStringLiteral("0.") + QString(static_cast<qsizetype>(LongestPaste) - 1, u'7'));
+    Type(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Display()->text(), QStringLiteral("                    0"));
+    EXPECT_EQ(form->Engine().DisplayText, "                    0");
 }
 
 }  // namespace

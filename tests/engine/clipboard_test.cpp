@@ -74,6 +74,26 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"1234567890.1234567890123", "1234567890,1234567890123"},
                       PasteCase{"\xD0\x9F\xD1\x80", Padded("0")}));
 
+// A paste reads texts up to the longest paste, its line end not counted, and shows them whole; a
+// text one character longer is no number.
+TEST(Paste, ReadsTextsUpToTheLongestPaste) {
+    const std::string sevens(LongestPaste - 2, '7');
+    Replay r;
+    r.clipboard.SetText("0." + sevens + "\r\n");
+    r.Keys("Ins");
+    EXPECT_TRUE(r.state.DisplayText == "0," + sevens) << r.state.DisplayText.size();
+    EXPECT_EQ(r.state.Accumulator, *ParseExtended("0," + sevens));
+    r.Keys("5");
+    EXPECT_EQ(r.state.DisplayText.size(), LongestPaste + 1) << "the keys go on after a paste";
+
+    r = Play("6 +");
+    r.clipboard.SetText("0." + sevens + "7");
+    r.Keys("Ins");
+    EXPECT_EQ(r.state.DisplayText, Padded("0"));
+    EXPECT_EQ(r.state.Accumulator, 6);
+    EXPECT_EQ(r.state.Operand, 0);
+}
+
 TEST(Paste, FillsTheAccumulatorOnlyWhileItIsZero) {
     Replay r = Play("clip:2.5 Ins");
     EXPECT_EQ(r.state.Accumulator, 2.5L);

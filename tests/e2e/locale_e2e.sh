@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Runs the calculator in locales whose decimal point is not the point, with real key events, and
+# reads each result back through the system clipboard: the display and the clipboard keep the
+# calculator's own number texts whatever the locale says. Usage: locale_e2e.sh CALCULATOR (under
+# an X server).
+set -uo pipefail
+readonly CALCULATOR=$1
+# shellcheck source=tests/e2e/e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh"
+
+clipboard_differs_from() { [[ $(clipboard) != "$1" ]]; }
+
+# Types `keys` after Esc and then Ctrl+C; the clipboard must then hold `expected`. Until then it
+# holds `before` (a sentinel text unless given).
+check() {
+    local expected=$1 keys=$2 before=${3:-"clipboard before the copy"}
+    set_clipboard "$before"
+    # shellcheck disable=SC2086  # the keys are separate words on purpose
+    type_into "$window" Escape $keys ctrl+c
+    if ! wait_until clipboard_differs_from "$before"; then
+        fail "$setting [$keys]: nothing was copied"
+    elif [[ $(clipboard) != "$expected" ]]; then
+        fail "$setting [$keys]: copied \"$(clipboard)\", expected \"$expected\""
+    fi
+}
+
+# Pashto's decimal point is two bytes long in UTF-8; German's is the comma, with the point
+# grouping thousands; the last one keeps an English interface with Pashto numbers.
+for setting in "LANG=ps_AF.UTF-8" "LANG=de_DE.UTF-8" "LANG=en_US.UTF-8 LC_NUMERIC=ps_AF.UTF-8"; do
+    for assignment in $setting; do
+        locale=${assignment#*=}
+        if ! locale -a | grep -qix "${locale/UTF-8/utf8}"; then
+            fail "$locale is not installed (scripts/install-deps.sh generates it)"
+            continue 2
+        fi
+    done
+    # shellcheck disable=SC2086  # one word an assignment
+    env -u LC_ALL -u LANGUAGE -u LC_NUMERIC $setting "$CALCULATOR" &
+    calculator=$!
+    started_pids+=("$calculator")
+    if ! wait_until has_main_window "$calculator"; then
+        fail "$setting: the window never showed"
+        continue
+    fi
+    window=$(main_window_of "$calculator")
+
+    check 56 "7 asterisk 8 Return"
+    check 0.33333333333333333 "1 slash 3 Return"
+    check 2.5 "5 slash 2 Return"
+    check 1.8446744073709552e19 "2 shift+6 6 4 Return"
+    check 3.5 "ctrl+v plus 1 Return" 2.5 # paste reads the clipboard's point
+    process_ended "$calculator" && fail "$setting: the calculator ended while typing"
+    kill "$calculator" 2>/dev/null
+    wait "$calculator" 2>/dev/null
+done
+
+((failures == 0)) || exit 1
+echo "all locale checks passed"
