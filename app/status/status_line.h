@@ -38,10 +38,10 @@ std::tm SystemLocalTime();
 //
 // The date-and-time field keeps its place and grows by the width rule, widened where the text
 // needs more, but it never reaches under the memory mark nor past its panel. A text that does not
-// fit there is shown in a compact form (see ChooseStatusForm): a smaller font down to
-// kStatusMinimumPixelSize, then without the seconds, then also without the weekday, at last the
-// time alone. Texts are measured in the fonts they are drawn in, fallback fonts included. Text
-// in a right-to-left script keeps its own direction inside the field, which then shows it whole.
+// fit there is shown in a compact form (see ChooseStatusForm): in a smaller font, down to 11
+// pixels; then without the seconds, down to 10 pixels; then also without the weekday; at last
+// the time alone. Texts are measured in the fonts they are drawn in, fallback fonts included.
+// Text in a right-to-left script keeps its own direction inside the field, which shows it whole.
 class StatusLine : public QObject {
     Q_OBJECT
   public:
