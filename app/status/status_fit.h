@@ -32,12 +32,15 @@ struct StatusChoice {
 // details are tried from the full text on (see StatusDetail), each in the field's own pixel size
 // and then one pixel smaller at a time down to its minimum; the first form that fits is taken.
 // So a text a little too wide keeps its seconds in a smaller font (en_US: 12 px), a longer one
-// loses them (ja_JP: 11 px). A detail whose text equals the one before is not measured again.
-// When nothing fits (no installed font has the glyphs), the most compact form is taken.
-// `textIn` gives the text in a detail, `neededWidth` the field width a text needs in a pixel size.
+// loses them (ja_JP: 11 px). Forms before `from` are not tried, so that a form once taken for a
+// day stays although narrower digits come later. A detail whose text equals the one before is
+// not measured again. When nothing fits (no installed font has the glyphs), the most compact
+// form is taken. `textIn` gives the text in a detail, `neededWidth` the field width a text needs
+// in a pixel size.
 StatusChoice ChooseStatusForm(int room, int pixelSize,
                               const std::function<std::string(StatusDetail)>& textIn,
-                              const std::function<int(const std::string&, int)>& neededWidth);
+                              const std::function<int(const std::string&, int)>& neededWidth,
+                              StatusForm from = {});
 
 // The field's width: the width rule's, widened to what the shown text needs, and never wider than
 // the room, which ends before the memory mark and inside the panel.

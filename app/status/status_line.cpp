@@ -73,6 +73,11 @@ void StatusLine::FitStatusText(const std::tm& time, const std::tm& date) {
         QFontMetrics(widgets_.window->font()).horizontalAdvance(QString::fromStdString(fullText_));
     const int ruleWidth = StatusFieldWidth(edit2.width(), measured);
     const int room = StatusRoom();
+    // A form once taken stays for the day, so that digits of other widths do not make the font
+    // and the seconds come and go; a new date starts from the full text again.
+    std::string dateText = DateText(date, locale_.Get());
+    const StatusForm from = dateText == dateText_ ? shownForm_ : StatusForm{};
+    dateText_ = std::move(dateText);
     const StatusChoice choice = ChooseStatusForm(
         room, statusFont_.pixelSize(),
         [&](StatusDetail detail) {
@@ -83,7 +88,8 @@ void StatusLine::FitStatusText(const std::tm& time, const std::tm& date) {
             const qreal advance = QFontMetricsF(StatusFont(pixelSize))
                                       .horizontalAdvance(QString::fromStdString(text));
             return LineEditWidthFor(edit2, advance);
-        });
+        },
+        from);
     const int width = StatusFieldWidthInRoom(ruleWidth, choice.neededWidth, room);
 
     if (choice.form.pixelSize != edit2.font().pixelSize())

@@ -40,8 +40,9 @@ std::tm SystemLocalTime();
 // needs more, but it never reaches under the memory mark nor past its panel. A text that does not
 // fit there is shown in a compact form (see ChooseStatusForm): in a smaller font, down to 11
 // pixels; then without the seconds, down to 10 pixels; then also without the weekday; at last
-// the time alone. Texts are measured in the fonts they are drawn in, fallback fonts included.
-// Text in a right-to-left script keeps its own direction inside the field, which shows it whole.
+// the time alone. A form once taken stays until the date changes. Texts are measured in the
+// fonts they are drawn in, fallback fonts included. Text in a right-to-left script keeps its own
+// direction inside the field, which shows it whole.
 class StatusLine : public QObject {
     Q_OBJECT
   public:
@@ -74,6 +75,7 @@ class StatusLine : public QObject {
     QFont statusFont_;       // the field's own font, which compact forms make smaller
     std::string fullText_;   // the last status text in full, whatever form is shown
     std::string shownText_;  // the text the field shows
+    std::string dateText_;   // the date when the field was last fitted
     StatusForm shownForm_;
     QTimer timer1_;
     QPalette averageFace_;

@@ -190,6 +190,38 @@ TEST(ChooseStatusFormTest, MeasuresOnlyUntilAFormFitsAndNoTextTwice) {
     EXPECT_EQ(measured.size(), 3u + 4u + 4u);
 }
 
+// A form taken earlier in the day is where the next choice starts: a narrower text later does
+// not bring a larger font or the seconds back.
+TEST(ChooseStatusFormTest, StartsFromTheFormTakenBefore) {
+    struct Case {
+        int room;
+        StatusForm from, expected;
+    };
+    const Case cases[] = {
+        {130, {StatusDetail::Full, 12}, {StatusDetail::Full, 12}},
+        {130, {StatusDetail::NoSeconds, 11}, {StatusDetail::NoSeconds, 11}},
+        {80, {StatusDetail::NoSeconds, 13}, {StatusDetail::NoSeconds, 10}},  // narrower still
+        {79, {StatusDetail::NoSeconds, 12}, {StatusDetail::TimeOnly, 13}},   // the next detail
+        {130, {StatusDetail::TimeOnly, 10}, {StatusDetail::TimeOnly, 10}},
+        {130, {}, {StatusDetail::Full, 13}},  // a new day
+    };
+    for (const Case& c : cases) {
+        int measures = 0;
+        const auto measure = [&](const std::string& text, int pixelSize) {
+            ++measures;
+            return WidthOf(text, pixelSize);
+        };
+        const StatusChoice choice = ChooseStatusForm(c.room, 13, TextIn, measure, c.from);
+        EXPECT_TRUE(choice.form == c.expected)
+            << "room " << c.room << " from detail " << static_cast<int>(c.from.detail) << " at "
+            << c.from.pixelSize << " px: detail " << static_cast<int>(choice.form.detail) << " at "
+            << choice.form.pixelSize << " px";
+        if (c.expected == c.from) {
+            EXPECT_EQ(measures, 1) << "the same form again: one measure";
+        }
+    }
+}
+
 TEST(ChooseStatusFormTest, AFieldFontSmallerThanTheMinimumIsKept) {
     const StatusChoice choice = ChooseStatusForm(1000, 8, TextIn, WidthOf);
     EXPECT_TRUE((choice.form == StatusForm{StatusDetail::Full, 8}));

@@ -19,6 +19,7 @@
 #include "engine_state.h"
 #include "line_edit_fit.h"
 #include "status_line.h"
+#include "status_text.h"
 #include "text_ink.h"
 #include "time_locale.h"
 
@@ -212,6 +213,41 @@ TEST_F(StatusLineTest, TooLittleRoomShowsACompactForm) {
         QApplication::processEvents();
         EXPECT_TRUE(ShowsWholeText(edit2_->grab().toImage(), *edit2_)) << "mark at " << c.markLeft;
     }
+}
+
+// The text of the morning needs a smaller font than that of the evening: the smaller one stays
+// for the rest of the day, so the font does not change under the reader's eyes, and the next day
+// starts afresh.
+TEST_F(StatusLineTest, CompactFormStaysForTheDay) {
+    const TimeLocale us("en_US.UTF-8");
+    if (!us.Found()) GTEST_SKIP() << "en_US.UTF-8 is not generated";
+    const auto needed = [&](const std::tm& when) {
+        const QString text = QString::fromStdString(StatusText(when, when, us.Get()));
+        return LineEditWidthFor(*edit2_, QFontMetricsF(edit2_->font()).horizontalAdvance(text));
+    };
+    std::tm nextDay = At(21, 5, 7);
+    ++nextDay.tm_mday;
+    const int morning = needed(At(9, 5, 7));
+    const int evening = needed(At(21, 5, 7));
+    if (morning <= evening) GTEST_SKIP() << "\"AM\" is no wider than \"PM\" in this face";
+    edit3_->move(112 + evening + 2, 16);  // the evening's text just fits in 13 pixels
+    delete status_;
+    status_ = new StatusLine(
+        {&window_, edit2_, edit3_, panelAverage_}, state_, [this] { return NextReading(); },
+        "en_US.UTF-8");
+
+    readings_ = {At(9, 5, 7), At(9, 5, 7)};
+    status_->Timer1Timer();
+    const int morningSize = edit2_->font().pixelSize();
+    EXPECT_LT(morningSize, 13);
+    readings_ = {At(21, 5, 7), At(21, 5, 7)};
+    status_->Timer1Timer();
+    EXPECT_EQ(edit2_->text().toStdString(), " 12/14/2025   09:05:07 PM");
+    EXPECT_EQ(edit2_->font().pixelSize(), morningSize) << "the same day";
+    readings_ = {nextDay, nextDay};
+    status_->Timer1Timer();
+    EXPECT_EQ(edit2_->text().toStdString(), " 12/15/2025   09:05:07 PM");
+    EXPECT_EQ(edit2_->font().pixelSize(), 13) << "the next day";
 }
 
 // Without the seconds the text changes once a minute, and so does the field.
