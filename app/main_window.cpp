@@ -10,6 +10,7 @@
 
 #include "commands.h"
 #include "display_field.h"
+#include "display_font.h"
 #include "display_panel.h"
 #include "error_box.h"
 #include "fault.h"
@@ -95,7 +96,7 @@ void TForm1::BuildDisplayArea() {
     });
 
     edit1_ = Make<DisplayField>(panel1, "Edit1", {8, 48, 321, 33});
-    edit1_->setFont(DisplayFont());
+    ApplyDisplayFont(*edit1_);
     SetFieldColours(edit1_, kLime, kBlack);
     edit1_->setToolTip(kDisplayHint);
     edit1_->setAccessibleName(QStringLiteral("Display"));

@@ -9,13 +9,8 @@ namespace calc::app {
 namespace {
 
 // DejaVu Sans is about as wide as the bitmap face the layout was measured with, so captions and
-// the status line's width rule keep their proportions; Liberation Mono shares the metrics of the
-// display's face.
+// the status line's width rule keep their proportions.
 const QStringList kSansFamilies{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
-const QStringList kMonoFamilies{QStringLiteral("Liberation Mono"),
-                                QStringLiteral("DejaVu Sans Mono")};
-
-constexpr int kDisplayPixelSize = 25;
 
 }  // namespace
 
@@ -34,16 +29,6 @@ QFont SansFont(int pixelSize, bool bold) {
 
 QFont SansFont(const CaptionFont& font) {
     return SansFont(font.pixelSize, font.bold);
-}
-
-QFont DisplayFont() {
-    QFont font;
-    font.setFamilies(kMonoFamilies);
-    font.setStyleHint(QFont::Monospace);
-    font.setFixedPitch(true);
-    font.setPixelSize(kDisplayPixelSize);
-    font.setBold(true);
-    return font;
 }
 
 void SetTextColour(QWidget* widget, Rgb rgb) {

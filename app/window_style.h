@@ -16,9 +16,6 @@ QColor ToColor(Rgb rgb);
 QFont SansFont(int pixelSize, bool bold);
 QFont SansFont(const CaptionFont& font);
 
-// The display's fixed-pitch face: 21 characters fill its width.
-QFont DisplayFont();
-
 // Gives a control's text the colour, whatever kind of control draws it.
 void SetTextColour(QWidget* widget, Rgb rgb);
 void SetFieldColours(QWidget* widget, Rgb text, Rgb background);

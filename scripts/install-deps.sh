@@ -8,6 +8,9 @@ packages=(
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth xdotool x11-utils xclip trayer imagemagick
   fonts-dejavu-core fonts-liberation2 locales
+  # Glyphs for the status line's locale tests: CJK with Hangul, Devanagari, Thai, Burmese (DejaVu
+  # has Arabic, Persian and Hebrew).
+  fonts-wqy-microhei fonts-lohit-deva fonts-tlwg-loma-otf fonts-sil-padauk
   desktop-file-utils appstream file
   openbox dbus-daemon weston xwayland qt6-wayland
 )
@@ -22,8 +25,10 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The status line is tested in a day.month.year locale, 12-hour locales and one that pads the day;
-# the engine where the decimal point is two bytes long (ps_AF) and where it is the comma (de_DE).
-for l in ru_RU en_US bg_BG en_IN ps_AF de_DE; do
+# The status line is tested in a day.month.year locale, 12-hour locales and one that pads the day,
+# and fitted to its field in locales of every kind of date, time and script; the engine where the
+# decimal point is two bytes long (ps_AF) and where it is the comma (de_DE).
+for l in ru_RU en_US bg_BG en_IN de_DE ja_JP zh_CN ko_KR ar_SA ar_EG ps_AF fa_IR hi_IN th_TH \
+    my_MM he_IL; do
   locale -a | grep -qx "$l.utf8" || localedef -i "$l" -f UTF-8 "$l.UTF-8"
 done

@@ -1,9 +1,13 @@
 #include "status_line.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QWidget>
 
+#include <algorithm>
+
+#include "line_edit_fit.h"
 #include "status_text.h"
 
 namespace calc::app {
@@ -11,6 +15,8 @@ namespace calc::app {
 namespace {
 constexpr int kTickMilliseconds = 500;
 const QColor kAverageRed(255, 0, 0);
+// A sliver of the panel between the date-and-time field and the memory mark keeps them apart.
+constexpr int kGapBeforeMemoryMark = 2;
 }  // namespace
 
 std::tm SystemLocalTime() {
@@ -27,6 +33,8 @@ StatusLine::StatusLine(const StatusWidgets& widgets, EngineState& state, LocalCl
       state_(state),
       clock_(std::move(clock)),
       locale_(localeName),
+      statusFont_(widgets.edit2->font()),
+      shownForm_{StatusDetail::Full, statusFont_.pixelSize()},
       averageFace_(widgets.panelAverage->palette()) {
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(kTickMilliseconds);
@@ -38,7 +46,7 @@ void StatusLine::Timer1Timer() {
     // Time first, then the date from a second reading, as the two texts are built.
     const std::tm time = clock_();
     const std::tm date = clock_();
-    ShowStatusText(StatusText(time, date, locale_.Get()));
+    ShowStatusText(time, date);
     ShowMemoryMark();
     ShowAverageKey(StepAverageBlink(state_.AverageState));
 }
@@ -47,15 +55,64 @@ void StatusLine::SyncAverageKey() {
     if (state_.AverageState == 0) ShowAverageKey(AverageKeyColour::ButtonFace);
 }
 
-void StatusLine::ShowStatusText(const std::string& text) {
-    const QString shown = QString::fromUtf8(text);
+void StatusLine::ShowStatusText(const std::tm& time, const std::tm& date) {
+    // The field is fitted only when its text changes; a compact form without seconds changes
+    // once a minute.
+    std::string full = StatusText(time, date, locale_.Get());
+    if (full == fullText_) return;
+    fullText_ = std::move(full);
+    if (shownForm_.detail != StatusDetail::Full &&
+        StatusText(time, date, locale_.Get(), shownForm_.detail) == shownText_)
+        return;
+    FitStatusText(time, date);
+}
+
+void StatusLine::FitStatusText(const std::tm& time, const std::tm& date) {
     QLineEdit& edit2 = *widgets_.edit2;
-    // The width rule settles at the first tick of a text, so an unchanged text needs no measuring.
-    if (edit2.text() == shown) return;
-    const int measured = QFontMetrics(widgets_.window->font()).horizontalAdvance(shown);
-    const int width = StatusFieldWidth(edit2.width(), measured);
+    const int measured =
+        QFontMetrics(widgets_.window->font()).horizontalAdvance(QString::fromStdString(fullText_));
+    const int ruleWidth = StatusFieldWidth(edit2.width(), measured);
+    const int room = StatusRoom();
+    // A form once taken stays for the day, so that digits of other widths do not make the font
+    // and the seconds come and go; a new date starts from the full text again.
+    std::string dateText = DateText(date, locale_.Get());
+    const StatusForm from = dateText == dateText_ ? shownForm_ : StatusForm{};
+    dateText_ = std::move(dateText);
+    const StatusChoice choice = ChooseStatusForm(
+        room, statusFont_.pixelSize(),
+        [&](StatusDetail detail) {
+            return detail == StatusDetail::Full ? fullText_
+                                                : StatusText(time, date, locale_.Get(), detail);
+        },
+        [&](const std::string& text, int pixelSize) {
+            const qreal advance = QFontMetricsF(StatusFont(pixelSize))
+                                      .horizontalAdvance(QString::fromStdString(text));
+            return LineEditWidthFor(edit2, advance);
+        },
+        from);
+    const int width = StatusFieldWidthInRoom(ruleWidth, choice.neededWidth, room);
+
+    if (choice.form.pixelSize != edit2.font().pixelSize())
+        edit2.setFont(StatusFont(choice.form.pixelSize));
     if (width != edit2.width()) edit2.setFixedWidth(width);
-    edit2.setText(shown);
+    const QString shown = QString::fromStdString(choice.text);
+    if (edit2.text() != shown) edit2.setText(shown);
+    shownForm_ = choice.form;
+    shownText_ = choice.text;
+}
+
+int StatusLine::StatusRoom() const {
+    const QWidget& edit2 = *widgets_.edit2;
+    int right = widgets_.edit3->x() - kGapBeforeMemoryMark;
+    if (const QWidget* panel = edit2.parentWidget())
+        right = std::min(right, panel->contentsRect().right() + 1);
+    return right - edit2.x();
+}
+
+QFont StatusLine::StatusFont(int pixelSize) const {
+    QFont font = statusFont_;
+    font.setPixelSize(pixelSize);
+    return font;
 }
 
 void StatusLine::ShowMemoryMark() {

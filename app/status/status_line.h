@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QPalette>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "engine_state.h"
+#include "status_fit.h"
 #include "status_rules.h"
 #include "time_locale.h"
 
@@ -19,9 +21,9 @@ namespace calc::app {
 
 // The controls of the main window that the status line refreshes.
 struct StatusWidgets {
-    QWidget* window;        // its font measures the status text
+    QWidget* window;        // its font measures the status text for the width rule
     QLineEdit* edit2;       // date and time
-    QLineEdit* edit3;       // memory mark
+    QLineEdit* edit3;       // memory mark, a sibling of edit2 to its right
     QWidget* panelAverage;  // the Avr key, which blinks while average mode collects
 };
 
@@ -31,8 +33,16 @@ std::tm SystemLocalTime();
 
 // The status line above the display: date and time, the memory mark and the Avr key's blink,
 // all refreshed by the 500 ms tick of Timer1, which runs from creation to the end of the program
-// whether the window is shown or hidden. A control is touched only when its text, width or
+// whether the window is shown or hidden. A control is touched only when its text, width, font or
 // colour changes. The date-and-time field stays empty until the first tick.
+//
+// The date-and-time field keeps its place and grows by the width rule, widened where the text
+// needs more, but it never reaches under the memory mark nor past its panel. A text that does not
+// fit there is shown in a compact form (see ChooseStatusForm): in a smaller font, down to 11
+// pixels; then without the seconds, down to 10 pixels; then also without the weekday; at last
+// the time alone. A form once taken stays until the date changes. Texts are measured in the
+// fonts they are drawn in, fallback fonts included. Text in a right-to-left script keeps its own
+// direction inside the field, which shows it whole.
 class StatusLine : public QObject {
     Q_OBJECT
   public:
@@ -50,7 +60,11 @@ class StatusLine : public QObject {
     const QTimer& Timer1() const { return timer1_; }
 
   private:
-    void ShowStatusText(const std::string& text);
+    void ShowStatusText(const std::tm& time, const std::tm& date);
+    void FitStatusText(const std::tm& time, const std::tm& date);
+    // How wide the date-and-time field may be: up to the memory mark, inside the panel.
+    int StatusRoom() const;
+    QFont StatusFont(int pixelSize) const;
     void ShowMemoryMark();
     void ShowAverageKey(AverageKeyColour colour);
 
@@ -58,6 +72,11 @@ class StatusLine : public QObject {
     EngineState& state_;
     LocalClock clock_;
     TimeLocale locale_;
+    QFont statusFont_;       // the field's own font, which compact forms make smaller
+    std::string fullText_;   // the last status text in full, whatever form is shown
+    std::string shownText_;  // the text the field shows
+    std::string dateText_;   // the date when the field was last fitted
+    StatusForm shownForm_;
     QTimer timer1_;
     QPalette averageFace_;
     bool averageKeyRed_ = false;

@@ -2,8 +2,10 @@
 
 #include <locale.h>
 
+#include <cstddef>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 namespace calc::app {
 
@@ -17,9 +19,26 @@ std::string LongTimePattern(locale_t locale);
 // The locale's short date format (D_FMT): 14.12.2025 in ru_RU and de_DE, 12/14/2025 in en_US.
 std::string ShortDatePattern(locale_t locale);
 
-// Puts one "0" in front of a time text of fewer than 8 characters (UTF-8), so 9:05:07 becomes
-// 09:05:07; a longer text, such as 9:05:07 AM, stays as it is.
-std::string WithLeadingZero(std::string timeText);
+// How much of the date and time the status text holds. Full is the locale's short date and long
+// time; the others are the compact forms for a field too narrow for it, each shorter than the one
+// before: the time without its seconds, then also the date without its weekday, then the time
+// alone (without seconds).
+enum class StatusDetail { Full, NoSeconds, NoSecondsNoWeekday, TimeOnly };
+
+// A time pattern without its seconds and the separator or unit that goes with them:
+// "%H:%M:%S" gives "%H:%M", "%I:%M:%S %p" gives "%I:%M %p", "%H時%M分%S秒" gives "%H時%M分" and
+// "%H시 %M분 %S초" gives "%H시 %M분". %T, %r and %X are first written out (the last two in the
+// locale's own patterns). A pattern without seconds is returned as it is.
+std::string WithoutSeconds(std::string_view timePattern, locale_t locale);
+
+// A date pattern without the weekday (%A, %a) and the blanks or punctuation that joined it to the
+// rest: "%A %e %B %Y" gives "%e %B %Y", "%A, %d %B, %Y" gives "%d %B, %Y".
+std::string WithoutWeekday(std::string_view datePattern);
+
+// Puts one "0" in front of a time text of fewer than `shortBelow` characters (UTF-8), so 9:05:07
+// becomes 09:05:07; a longer text, such as 9:05:07 AM, stays as it is. A time without seconds is
+// short below 5 characters (9:05).
+std::string WithLeadingZero(std::string timeText, std::size_t shortBelow = 8);
 
 // The time of day in the long time format, blanks trimmed, with the leading zero above.
 std::string TimeText(const std::tm& time, locale_t locale);
@@ -29,6 +48,8 @@ std::string DateText(const std::tm& date, locale_t locale);
 
 // The status text: one blank, the date, three blanks, the time. The clock is read twice, time
 // first, so the two readings are separate arguments. UTF-8 when the locale's character set is.
-std::string StatusText(const std::tm& time, const std::tm& date, locale_t locale);
+// A compact detail leaves out what it names; the time alone is one blank and the time.
+std::string StatusText(const std::tm& time, const std::tm& date, locale_t locale,
+                       StatusDetail detail = StatusDetail::Full);
 
 }  // namespace calc::app

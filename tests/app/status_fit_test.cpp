@@ -1,51 +1,130 @@
-#include <QFontMetrics>
+// The date and time in the calculator's own window, in locales of every kind of date, time and
+// script, on a fixed clock: the whole text in its field, the field before the memory mark and
+// inside its panel, the font no smaller than the legible minimum. The fonts are whatever
+// fontconfig offers the test (see CMakeLists.txt); a locale whose script no offered font covers
+// is skipped, as is a locale not generated on this machine.
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
 
-#include <clocale>
+#include <cstdio>
 #include <ctime>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "line_edit_fit.h"
+#include "status_fit.h"
 #include "status_line.h"
+#include "text_ink.h"
+#include "time_locale.h"
 #include "window_fixture.h"
+#include "window_style.h"
 
 namespace calc::app::testing {
 namespace {
 
-class StatusFitTest : public WindowTest, public ::testing::WithParamInterface<const char*> {};
+struct LocaleCase {
+    const char* locale;
+    QFontDatabase::WritingSystem script;  // what the status text needs glyphs for
+    int hour;
+    int minute;
+    int second;
+};
 
-// The field's width follows the status text measured in the window's larger font; in the
-// field's own font the whole text must then be visible, not scrolled.
-TEST_P(StatusFitTest, StatusTextFitsItsField) {
-    const char* localeName = GetParam();
-    if (locale_t probe = newlocale(LC_ALL_MASK, localeName, static_cast<locale_t>(nullptr))) {
-        freelocale(probe);
-    } else {
-        GTEST_SKIP() << localeName << " is not installed (scripts/install-deps.sh makes it)";
-    }
-    const auto clock = [] {
-        std::tm t{};
-        t.tm_year = 2025 - 1900;
-        t.tm_mon = 11;
-        t.tm_mday = 14;
-        t.tm_hour = 9;
-        t.tm_min = 5;
-        t.tm_sec = 7;
-        return t;
-    };
-    QLineEdit* edit2 = form->Edit2();
-    StatusLine status({form.get(), edit2, form->Edit3(), form->PanelAverage()}, form->Engine(),
-                      clock, localeName);
-    status.Timer1Timer();
-    ASSERT_FALSE(edit2->text().isEmpty());
-    // The field has no frame of its own; a line edit keeps two pixels of margin on each side.
-    const int available = edit2->width() - 4;
-    EXPECT_LE(QFontMetrics(edit2->font()).horizontalAdvance(edit2->text()), available)
-        << edit2->text().toStdString();
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+    *os << c.locale << " " << c.hour << ":" << c.minute << ":" << c.second;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, StatusFitTest,
-                         ::testing::Values("C.UTF-8", "ru_RU.UTF-8", "en_US.UTF-8"));
+// Wednesday, 16 December 2026: the longest weekday in Arabic and Burmese, a two-digit month.
+std::tm Wednesday(int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 11;
+    t.tm_mday = 16;
+    t.tm_wday = 3;
+    t.tm_yday = 349;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return t;
+}
+
+class StatusLocaleTest : public WindowTest, public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(StatusLocaleTest, WholeTextInAFieldBeforeTheMemoryMark) {
+    const LocaleCase& c = GetParam();
+    if (!TimeLocale(c.locale).Found())
+        GTEST_SKIP() << c.locale << " is not generated (scripts/install-deps.sh makes it)";
+    if (!QFontDatabase::writingSystems().contains(c.script))
+        GTEST_SKIP() << "no offered font has the script of " << c.locale;
+
+    auto* edit2 = Find<QLineEdit>("Edit2");
+    auto* edit3 = Find<QLineEdit>("Edit3");
+    QWidget* panel1 = Find("Panel1");
+    // The field as the window creates it, whatever the window's own clock did to it meanwhile.
+    edit2->setFont(SansFont(13, false));
+    edit2->setFixedWidth(121);
+    edit2->clear();
+    const std::tm now = Wednesday(c.hour, c.minute, c.second);
+    StatusLine status(
+        {form.get(), edit2, edit3, Find("PanelAverage")}, form->Engine(), [now] { return now; },
+        c.locale);
+    status.Timer1Timer();
+
+    const QString text = edit2->text();
+    ASSERT_FALSE(text.isEmpty());
+    const qreal advance = QFontMetricsF(edit2->font()).horizontalAdvance(text);
+    EXPECT_LE(LineEditWidthFor(*edit2, advance), edit2->width()) << "the measured text fits";
+    EXPECT_EQ(edit2->pos(), QPoint(112, 16)) << "the field keeps its place";
+    EXPECT_LT(edit2->geometry().right(), edit3->x()) << "the field ends before the memory mark";
+    EXPECT_LE(edit2->geometry().right(), panel1->contentsRect().right()) << "inside the panel";
+    EXPECT_GE(edit2->font().pixelSize(), kStatusMinimumPixelSize);
+    EXPECT_TRUE(ShowsWholeText(edit2->grab().toImage(), *edit2)) << text.toStdString();
+    EXPECT_EQ(form->layoutDirection(), Qt::LeftToRight) << "the window stays left-to-right";
+
+    // What each locale shows, for the record.
+    std::printf("[ status   ] %-12s \"%s\" %d px, field %d px%s\n", c.locale, qPrintable(text),
+                edit2->font().pixelSize(), edit2->width(),
+                text.isRightToLeft() ? ", right-to-left" : "");
+}
+
+constexpr auto kLatin = QFontDatabase::Latin;
+
+// Morning and evening: the AM and PM marks differ in length, and so do the hours of some digits.
+INSTANTIATE_TEST_SUITE_P(
+    Locales, StatusLocaleTest, ::testing::ValuesIn([] {
+        const std::pair<const char*, QFontDatabase::WritingSystem> locales[] = {
+            {"C", kLatin},
+            {"en_US.UTF-8", kLatin},  // 12-hour, month/day/year
+            {"de_DE.UTF-8", kLatin},  // day.month.year
+            {"ru_RU.UTF-8", kLatin},
+            {"ja_JP.UTF-8", QFontDatabase::Japanese},  // year first, CJK units
+            {"zh_CN.UTF-8", QFontDatabase::SimplifiedChinese},
+            {"ko_KR.UTF-8", QFontDatabase::Korean},
+            {"ar_SA.UTF-8", QFontDatabase::Arabic},  // right-to-left, weekday, month name
+            {"ar_EG.UTF-8", QFontDatabase::Arabic},  // right-to-left, 12-hour
+            {"ps_AF.UTF-8", QFontDatabase::Arabic},
+            {"fa_IR.UTF-8", QFontDatabase::Arabic},      // Persian digits
+            {"hi_IN.UTF-8", QFontDatabase::Devanagari},  // Devanagari day-half mark
+            {"th_TH.UTF-8", kLatin},                     // Buddhist year in Latin digits
+            {"my_MM.UTF-8", QFontDatabase::Myanmar},     // Burmese digits and weekday
+            {"he_IL.UTF-8", kLatin},                     // digits only
+        };
+        std::vector<LocaleCase> cases;
+        for (const auto& [locale, script] : locales) {
+            cases.push_back({locale, script, 9, 5, 7});
+            cases.push_back({locale, script, 23, 58, 59});
+        }
+        return cases;
+    }()),
+    [](const ::testing::TestParamInfo<LocaleCase>& info) {
+        std::string name = info.param.locale;
+        name = name.substr(0, name.find('.'));
+        return name + (info.param.hour < 12 ? "_morning" : "_evening");
+    });
 
 }  // namespace
 }  // namespace calc::app::testing

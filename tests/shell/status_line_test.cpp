@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
@@ -16,11 +17,16 @@
 #include <map>
 
 #include "engine_state.h"
+#include "line_edit_fit.h"
 #include "status_line.h"
+#include "status_text.h"
+#include "text_ink.h"
 #include "time_locale.h"
 
 namespace calc::app {
 namespace {
+
+using calc::app::testing::ShowsWholeText;
 
 std::tm At(int hour, int minute, int second) {
     std::tm t{};
@@ -33,8 +39,9 @@ std::tm At(int hour, int minute, int second) {
     return t;
 }
 
-QFont PixelFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("Liberation Sans"));
+// DejaVu Sans has the proportions the width rule was made for.
+QFont PixelFont(int pixels, bool bold, const QString& family = QStringLiteral("DejaVu Sans")) {
+    QFont font(family);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -57,7 +64,7 @@ class PaintCounter : public QObject {
     int paints_ = 0;
 };
 
-class StatusLineTest : public testing::Test {
+class StatusLineTest : public ::testing::Test {
   protected:
     static constexpr const char* kLocale = "ru_RU.UTF-8";
 
@@ -69,6 +76,8 @@ class StatusLineTest : public testing::Test {
         window_.setFont(PixelFont(16, true));
         window_.setFixedSize(341, 493);
         edit2_ = new QLineEdit(&window_);
+        edit2_->setFrame(
+            false);  // as the window's own field, which draws its edge over its margins
         edit2_->setFont(PixelFont(13, false));
         edit2_->setGeometry(112, 16, 121, 24);
         edit3_ = new QLineEdit(&window_);
@@ -76,6 +85,12 @@ class StatusLineTest : public testing::Test {
         panelAverage_ = new QWidget(&window_);
         panelAverage_->setGeometry(280, 176, 49, 25);
         face_ = panelAverage_->palette().color(QPalette::Window);
+        RestartStatusLine();
+    }
+
+    // A status line that starts from the fields' present fonts and places.
+    void RestartStatusLine() {
+        delete status_;
         status_ = new StatusLine(
             {&window_, edit2_, edit3_, panelAverage_}, state_, [this] { return NextReading(); },
             kLocale);
@@ -128,8 +143,132 @@ TEST_F(StatusLineTest, FieldWidthFollowsTheTextMeasuredInTheWindowFont) {
 
 TEST_F(StatusLineTest, NarrowWindowFontLeavesTheFieldWidth) {
     window_.setFont(PixelFont(6, false));
+    edit2_->setFont(PixelFont(6, false));
+    RestartStatusLine();
     status_->Timer1Timer();
     EXPECT_EQ(edit2_->width(), 121);
+}
+
+// Liberation Sans is narrower in the window's bold face than DejaVu Sans, but not in the field's
+// regular one: the rule alone would cut the text's first characters off.
+TEST_F(StatusLineTest, FieldWidenedWhereTheRuleWouldCutTheText) {
+    const QString liberation = QStringLiteral("Liberation Sans");
+    window_.setFont(PixelFont(16, true, liberation));
+    edit2_->setFont(PixelFont(13, false, liberation));
+    status_ = new StatusLine(
+        {&window_, edit2_, edit3_, panelAverage_}, state_, [this] { return NextReading(); },
+        kLocale);
+    status_->Timer1Timer();
+    const QString text = edit2_->text();
+    ASSERT_EQ(text, QStringLiteral(" 14.12.2025   09:05:07"));
+    const int rule = QFontMetrics(window_.font()).horizontalAdvance(text) - 42;
+    const int needed =
+        LineEditWidthFor(*edit2_, QFontMetricsF(edit2_->font()).horizontalAdvance(text));
+    ASSERT_LT(rule, needed) << "Liberation Sans no longer shows the case";
+    EXPECT_EQ(edit2_->width(), needed);
+    EXPECT_EQ(edit2_->font().pixelSize(), 13);
+    EXPECT_TRUE(ShowsWholeText(edit2_->grab().toImage(), *edit2_));
+}
+
+TEST_F(StatusLineTest, FieldNeverReachesUnderTheMemoryMark) {
+    window_.setFont(PixelFont(40, true));  // a rule width far past the memory mark
+    status_->Timer1Timer();
+    EXPECT_LE(edit2_->geometry().right(), edit3_->x() - 1);
+    EXPECT_EQ(edit2_->x(), 112) << "the field keeps its place";
+    EXPECT_EQ(edit2_->font().pixelSize(), 13) << "the text still fits in the field's own font";
+    EXPECT_TRUE(ShowsWholeText(edit2_->grab().toImage(), *edit2_));
+}
+
+TEST_F(StatusLineTest, FieldStaysInsideItsParent) {
+    window_.setFont(PixelFont(40, true));
+    edit3_->move(400, 16);  // the mark out of reach: the parent's edge is the limit
+    status_->Timer1Timer();
+    EXPECT_LE(edit2_->geometry().right(), window_.contentsRect().right());
+}
+
+// With the memory mark moved close, the text no longer fits in 13 pixels: a smaller font first,
+// then without the seconds, at last the time alone.
+TEST_F(StatusLineTest, TooLittleRoomShowsACompactForm) {
+    window_.show();
+    const struct {
+        int markLeft;
+        const char* text;
+        bool smaller;
+    } cases[] = {
+        {112 + 150, " 14.12.2025   09:05:07", true},
+        {112 + 120, " 14.12.2025   09:05", true},
+        {112 + 100, " 09:05", false},
+        {112 + 150, " 14.12.2025   09:05:07", true},  // and back
+    };
+    for (const auto& c : cases) {
+        edit2_->setFont(PixelFont(13, false));
+        edit3_->move(c.markLeft, 16);
+        RestartStatusLine();
+        status_->Timer1Timer();
+        EXPECT_EQ(edit2_->text().toStdString(), c.text) << "mark at " << c.markLeft;
+        const int size = edit2_->font().pixelSize();
+        EXPECT_EQ(size < 13, c.smaller) << "mark at " << c.markLeft << ": " << size << " px";
+        EXPECT_GE(size, kStatusMinimumPixelSize);
+        EXPECT_LE(edit2_->geometry().right(), c.markLeft - 1);
+        QApplication::processEvents();
+        EXPECT_TRUE(ShowsWholeText(edit2_->grab().toImage(), *edit2_)) << "mark at " << c.markLeft;
+    }
+}
+
+// The text of the morning needs a smaller font than that of the evening: the smaller one stays
+// for the rest of the day, so the font does not change under the reader's eyes, and the next day
+// starts afresh.
+TEST_F(StatusLineTest, CompactFormStaysForTheDay) {
+    const TimeLocale us("en_US.UTF-8");
+    if (!us.Found()) GTEST_SKIP() << "en_US.UTF-8 is not generated";
+    const auto needed = [&](const std::tm& when) {
+        const QString text = QString::fromStdString(StatusText(when, when, us.Get()));
+        return LineEditWidthFor(*edit2_, QFontMetricsF(edit2_->font()).horizontalAdvance(text));
+    };
+    std::tm nextDay = At(21, 5, 7);
+    ++nextDay.tm_mday;
+    const int morning = needed(At(9, 5, 7));
+    const int evening = needed(At(21, 5, 7));
+    if (morning <= evening) GTEST_SKIP() << "\"AM\" is no wider than \"PM\" in this face";
+    edit3_->move(112 + evening + 2, 16);  // the evening's text just fits in 13 pixels
+    delete status_;
+    status_ = new StatusLine(
+        {&window_, edit2_, edit3_, panelAverage_}, state_, [this] { return NextReading(); },
+        "en_US.UTF-8");
+
+    readings_ = {At(9, 5, 7), At(9, 5, 7)};
+    status_->Timer1Timer();
+    const int morningSize = edit2_->font().pixelSize();
+    EXPECT_LT(morningSize, 13);
+    readings_ = {At(21, 5, 7), At(21, 5, 7)};
+    status_->Timer1Timer();
+    EXPECT_EQ(edit2_->text().toStdString(), " 12/14/2025   09:05:07 PM");
+    EXPECT_EQ(edit2_->font().pixelSize(), morningSize) << "the same day";
+    readings_ = {nextDay, nextDay};
+    status_->Timer1Timer();
+    EXPECT_EQ(edit2_->text().toStdString(), " 12/15/2025   09:05:07 PM");
+    EXPECT_EQ(edit2_->font().pixelSize(), 13) << "the next day";
+}
+
+// Without the seconds the text changes once a minute, and so does the field.
+TEST_F(StatusLineTest, HiddenSecondsChangeNothingOnTheScreen) {
+    window_.show();
+    edit3_->move(112 + 120, 16);
+    RestartStatusLine();
+    status_->Timer1Timer();
+    ASSERT_EQ(edit2_->text().toStdString(), " 14.12.2025   09:05");
+    PaintCounter counter;
+    counter.Watch(edit2_);
+    QApplication::processEvents();
+    counter.Reset();
+    readings_ = {At(9, 5, 8), At(9, 5, 8), At(9, 5, 59), At(9, 5, 59)};
+    status_->Timer1Timer();
+    status_->Timer1Timer();
+    QApplication::processEvents();
+    EXPECT_EQ(counter.Paints(), 0) << "only the hidden seconds changed";
+    readings_ = {At(9, 6, 0), At(9, 6, 0)};
+    status_->Timer1Timer();
+    EXPECT_EQ(edit2_->text().toStdString(), " 14.12.2025   09:06");
 }
 
 TEST_F(StatusLineTest, MemoryMarkFollowsTheRegisterOnEachTick) {

@@ -1,0 +1,103 @@
+// The display's face as fontconfig resolves it with whatever fonts the test is offered (see
+// CMakeLists.txt): fixed pitch wherever the system has such a face, 21 characters shown whole,
+// and the number ending at the same place whatever its length.
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "display_font.h"
+#include "text_ink.h"
+#include "window_fixture.h"
+
+namespace calc::app::testing {
+namespace {
+
+const QString kDisplayCharacters = QStringLiteral(" 0123456789ABCDEF$,.e+-");
+
+bool Installed(const QString& family) {
+    return QFontDatabase::families().contains(family);
+}
+
+// Judged by the glyphs: fontconfig's "Monospace" is listed as fixed pitch even where it stands
+// for a proportional face.
+bool AnyFixedPitchFace() {
+    const QStringList families = QFontDatabase::families(QFontDatabase::Latin);
+    return std::any_of(families.begin(), families.end(), [](const QString& family) {
+        const QFontMetricsF metrics{QFont(family)};
+        const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
+        return metrics.horizontalAdvance(QLatin1Char('0')) == blank &&
+               metrics.horizontalAdvance(QLatin1Char('i')) == blank &&
+               metrics.horizontalAdvance(QLatin1Char('M')) == blank;
+    });
+}
+
+QString Padded(const QString& number) {
+    return QString(21 - number.size(), QLatin1Char(' ')) + number;
+}
+
+class DisplayFontTest : public WindowTest {};
+
+TEST_F(DisplayFontTest, FixedPitchFaceWhereverTheSystemHasOne) {
+    QLineEdit* display = Display();
+    const QFontInfo used(display->font());
+    std::printf("[ display  ] %s, %d px%s\n", qPrintable(used.family()), used.pixelSize(),
+                used.fixedPitch() ? ", fixed pitch" : ", proportional");
+    EXPECT_TRUE(used.bold());
+    if (!AnyFixedPitchFace()) {
+        EXPECT_FALSE(ChooseDisplayFont(*display).fixedPitch);
+        EXPECT_TRUE(display->alignment() & Qt::AlignRight)
+            << "without blanks as wide as digits the number is aligned on the right";
+        return;
+    }
+    EXPECT_TRUE(ChooseDisplayFont(*display).fixedPitch);
+    EXPECT_TRUE(display->alignment() & Qt::AlignLeft);
+    const QFontMetricsF metrics(display->font());
+    for (const QChar c : kDisplayCharacters) {
+        EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance(QLatin1Char(' ')))
+            << "'" << QString(c).toStdString() << "' in " << used.family().toStdString();
+    }
+    // The named faces first, in the display's own size where 21 characters fit in it.
+    if (Installed(QStringLiteral("Liberation Mono"))) {
+        EXPECT_EQ(used.family(), QStringLiteral("Liberation Mono"));
+        EXPECT_EQ(used.pixelSize(), 25);
+    } else if (Installed(QStringLiteral("DejaVu Sans Mono"))) {
+        EXPECT_EQ(used.family(), QStringLiteral("DejaVu Sans Mono"));
+    }
+}
+
+TEST_F(DisplayFontTest, TwentyOneCharactersShownWhole) {
+    QLineEdit* display = Display();
+    EXPECT_GE(display->font().pixelSize(), 12);
+    EXPECT_LE(display->font().pixelSize(), 25);
+    for (const char* text : {"888888888888888888888", "-8.8888888888888e+308",
+                             "$FFFFFFFFFFFFFFFFFFFF", "     0,33333333333333"}) {
+        display->setText(QLatin1String(text));
+        EXPECT_TRUE(ShowsWholeText(display->grab().toImage(), *display)) << text;
+    }
+}
+
+// The blanks that pad the number align it on the right; so does the right alignment that takes
+// their place where no fixed-pitch face exists.
+TEST_F(DisplayFontTest, NumberEndsAtTheSameColumnWhateverItsLength) {
+    QLineEdit* display = Display();
+    const QColor background = display->palette().color(QPalette::Base);
+    int rightEdge = -1;
+    for (const char* number : {"8", "88", "8888888", "-8,8e+88", "88888888888888888888"}) {
+        display->setText(Padded(QLatin1String(number)));
+        const QImage image = display->grab().toImage();
+        const QRect ink = InkBox(image, image.rect().adjusted(2, 2, -2, -2), background);
+        ASSERT_FALSE(ink.isEmpty()) << number;
+        if (rightEdge < 0) rightEdge = ink.right();
+        // Right-aligned proportional glyphs may land on another fraction of a pixel.
+        EXPECT_NEAR(ink.right(), rightEdge, 1) << number;
+    }
+}
+
+}  // namespace
+}  // namespace calc::app::testing

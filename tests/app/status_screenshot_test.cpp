@@ -1,0 +1,69 @@
+// The calculator's window on a real X server, in the locale of the environment and on the real
+// clock: once the clock shows, the screen holds the whole date-and-time text inside its field,
+// before the memory mark. The window is saved as status-<locale>.png in the working folder.
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "main_window.h"
+#include "status_fit.h"
+#include "text_ink.h"
+#include "time_locale.h"
+
+namespace calc::app::testing {
+namespace {
+
+QString LocaleName() {
+    const char* name = std::getenv("LC_ALL");
+    return QString::fromLatin1(name != nullptr ? name : "C").section(QLatin1Char('.'), 0, 0);
+}
+
+TEST(StatusScreenshotTest, ClockShownWholeOnTheScreen) {
+    if (!TimeLocale("").Found())
+        GTEST_SKIP() << "the locale of LC_ALL is not generated (scripts/install-deps.sh makes it)";
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* edit2 = form.findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    auto* edit3 = form.findChild<QLineEdit*>(QStringLiteral("Edit3"));
+    ASSERT_NE(edit2, nullptr);
+    ASSERT_NE(edit3, nullptr);
+
+    // The clock shows from the first tick on. The screen is read between two ticks, once the
+    // text has stood long enough to be painted and sent to the server.
+    QImage shown;
+    QString text;
+    for (int attempt = 0; attempt < 50 && shown.isNull(); ++attempt) {
+        const QString before = edit2->text();
+        QTest::qWait(100);
+        text = edit2->text();
+        if (text.isEmpty() || text != before) continue;
+        const QPoint at = edit2->mapToGlobal(QPoint(0, 0));
+        shown =
+            form.screen()->grabWindow(0, at.x(), at.y(), edit2->width(), edit2->height()).toImage();
+    }
+    ASSERT_FALSE(shown.isNull()) << "the clock never stood still for a tenth of a second";
+
+    const QPoint corner = form.mapToGlobal(QPoint(0, 0));
+    const QString file = QStringLiteral("status-%1.png").arg(LocaleName());
+    EXPECT_TRUE(
+        form.screen()->grabWindow(0, corner.x(), corner.y(), form.width(), 100).save(file, "PNG"))
+        << file.toStdString();
+
+    EXPECT_TRUE(ShowsWholeText(shown, *edit2)) << text.toStdString();
+    EXPECT_LT(edit2->geometry().right(), edit3->x());
+    EXPECT_GE(edit2->font().pixelSize(), kStatusMinimumPixelSize);
+    std::printf("[ screen   ] %s \"%s\" %d px, field %d px, saved as %s\n",
+                qPrintable(LocaleName()), qPrintable(text), edit2->font().pixelSize(),
+                edit2->width(), qPrintable(file));
+}
+
+}  // namespace
+}  // namespace calc::app::testing
