@@ -1,9 +1,12 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "error_box.h"
 #include "fault.h"
@@ -58,6 +61,34 @@ TEST(ErrorBox, IsAModalCriticalBoxCaptionedCalculatorWithOk) {
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, QMessageBox::Ok);
     EXPECT_TRUE(modal);
+}
+
+// A box built afresh for each fault builds its icons afresh, and every icon once painted stays in
+// Qt's pixmap cache under a key of its own: a window shows all its faults in one box, kept.
+TEST(ErrorBox, AWindowReportsEveryFaultInTheSameBox) {
+    const QStringList texts{QStringLiteral("Floating point division by zero."),
+                            QStringLiteral("Floating point overflow."),
+                            QStringLiteral("Invalid floating point operation.")};
+    QWidget window;
+    std::vector<QPointer<QMessageBox>> boxes;
+    QStringList shownTexts;
+    for (const QString& text : texts) {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            boxes.emplace_back(box);
+            shownTexts.append(box->text());
+            box->button(QMessageBox::Ok)->click();
+        });
+        ShowErrorBox(&window, text);
+    }
+    EXPECT_EQ(shownTexts, texts);
+    ASSERT_EQ(boxes.size(), static_cast<size_t>(texts.size()));
+    ASSERT_FALSE(boxes[0].isNull()) << "the first fault's box is kept";
+    for (const auto& box : boxes)
+        EXPECT_EQ(box, boxes[0]);
+    EXPECT_FALSE(boxes[0]->isVisible());
+    EXPECT_EQ(window.findChildren<QMessageBox*>().size(), 1);
 }
 
 }  // namespace
