@@ -2,6 +2,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -38,6 +40,30 @@ TEST_F(ErrorBoxTest, FaultFromTheKeyboardIsReportedAndTheFocusStays) {
     Type(Qt::Key_L);  // decimal logarithm of zero
     EXPECT_EQ(errors, QStringList{QString::fromStdString(ErrorBoxText(kDivisionByZero))});
     EXPECT_EQ(QApplication::focusWidget(), Find("ButtonA"));
+}
+
+// The window's box is kept and shown at every fault, and Qt destroys its native window at every
+// close. However often it has been shown, a focus change inside it reaches the application once.
+TEST_F(ErrorBoxTest, TheKeptBoxReportsEachFocusChangeInItOnce) {
+    form->SetErrorReporter(ShowErrorBox);
+    std::vector<qsizetype> reports;
+    for (int showing = 0; showing < 4; ++showing) {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [box] { return QGuiApplication::focusWindow() == box->windowHandle(); }));
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            QSignalSpy focusReports(qApp, &QGuiApplication::focusObjectChanged);
+            ok->clearFocus();
+            ok->setFocus();
+            reports.push_back(focusReports.count());
+            ok->click();
+        });
+        Run({"Clear", "0"});
+        EXPECT_FALSE(form->RunCommand("Lg"));  // the logarithm of zero
+    }
+    EXPECT_EQ(reports, std::vector<qsizetype>(4, 2)) << "the focus left the button and came back";
 }
 
 TEST(ErrorBox, IsAModalCriticalBoxCaptionedCalculatorWithOk) {
