@@ -24,7 +24,7 @@ while getopts "m:s:p:w:" option; do
         s) seed=$OPTARG ;;
         p) sample=$OPTARG ;;
         w) wrapper=$OPTARG ;;
-        *) sed -n '2,14p' "$0" >&2; exit 2 ;;
+        *) sed -n '2,13p' "$0" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -63,16 +63,16 @@ clipboard_text() {
         3) printf '%X' $((RANDOM * RANDOM)) ;;
         4) printf '1e%d' $((RANDOM % 5000)) ;;
         5) printf '%s' "$(head -c $((RANDOM % 400 + 1)) /dev/zero | tr '\0' "$((RANDOM % 10))")" ;;
-        6) printf 'hello %d world' $RANDOM ;;
+        6) printf 'hello %d world' "$RANDOM" ;;
         7) printf '\xd9\xa3\xd9\xab\xd9\xa1\xd9\xa4' ;;  # Arabic-Indic 3.14
         8) printf '\xef\xbc\x93\xef\xbc\x8e\xef\xbc\x91\xef\xbc\x94' ;;  # full-width 3.14
         9) printf '12\x0034' ;;
-        10) printf '\x01\x02\xff\xfe%d' $RANDOM ;;
-        11) printf '  -%d  \r\n' $RANDOM ;;
+        10) printf '\x01\x02\xff\xfe%d' "$RANDOM" ;;
+        11) printf '  -%d  \r\n' "$RANDOM" ;;
         12) printf '' ;;
-        13) printf '%d\n%d\n' $RANDOM $RANDOM ;;
-        14) printf '\xe2\x88\x9e \xcf\x80 %d' $RANDOM ;;  # infinity, pi
-        15) printf '0x%x' $RANDOM ;;
+        13) printf '%d\n%d\n' "$RANDOM" "$RANDOM" ;;
+        14) printf '\xe2\x88\x9e \xcf\x80 %d' "$RANDOM" ;;  # infinity, pi
+        15) printf '0x%x' "$RANDOM" ;;
     esac
 }
 
