@@ -117,5 +117,34 @@ TEST(ErrorBox, AWindowReportsEveryFaultInTheSameBox) {
     EXPECT_EQ(window.findChildren<QMessageBox*>().size(), 1);
 }
 
+// A fault reported while the kept box is still up gets a box of its own on top, which goes when it
+// closes; the kept box keeps its text.
+TEST(ErrorBox, AFaultWhileTheBoxIsUpGetsABoxOfItsOwn) {
+    QWidget window;
+    QPointer<QMessageBox> kept, nested;
+    QString nestedText, keptTextAfter;
+    bool nestedIsKept = true;
+    QTimer::singleShot(0, [&] {
+        kept = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_FALSE(kept.isNull());
+        QTimer::singleShot(0, [&] {
+            nested = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_FALSE(nested.isNull());
+            nestedIsKept = nested == kept;
+            nestedText = nested->text();
+            nested->button(QMessageBox::Ok)->click();
+        });
+        ShowErrorBox(&window, QStringLiteral("Floating point overflow."));
+        keptTextAfter = kept->text();
+        kept->button(QMessageBox::Ok)->click();
+    });
+    ShowErrorBox(&window, QStringLiteral("Floating point division by zero."));
+    EXPECT_FALSE(nestedIsKept);
+    EXPECT_EQ(nestedText, QStringLiteral("Floating point overflow."));
+    EXPECT_EQ(keptTextAfter, QStringLiteral("Floating point division by zero."));
+    EXPECT_TRUE(nested.isNull()) << "the nested box is gone";
+    EXPECT_EQ(window.findChildren<QMessageBox*>(), QList<QMessageBox*>{kept.data()});
+}
+
 }  // namespace
 }  // namespace calc::app::testing
