@@ -120,7 +120,8 @@ report() {
 # Dismisses every shown error box; the storm's keys may already have closed some.
 dismiss_boxes() {
     local box
-    for box in $(xdotool search --onlyvisible --pid "$pid" --name "$BOX_TITLE" 2>/dev/null); do
+    # --all: the window must have both the pid and the name; without it either one would do.
+    for box in $(xdotool search --all --onlyvisible --pid "$pid" --name "$BOX_TITLE" 2>/dev/null); do
         if xdotool windowfocus --sync "$box" key Return 2>/dev/null; then
             boxes=$((boxes + 1))
         fi
