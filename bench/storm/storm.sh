@@ -2,7 +2,8 @@
 # A random storm against the real calculator window on a private Xvfb server: key events with
 # chords and number-pad keys, mouse clicks on the keypad, the display's context menu, clipboard
 # texts changed behind the program's back (xclip), and every error box dismissed. Reports the
-# calculator's resident memory (VmRSS) over time and the event rate achieved.
+# calculator's resident memory (VmRSS) over time and the event rate achieved. The boxes counted are
+# those a batch left open; the storm's own keys (Return, Escape, Space) close many more.
 #
 # Usage: bench/storm/storm.sh [-m MINUTES] [-s SEED] [-p SAMPLE_SECONDS] [-w WRAPPER] [BUILD_DIR]
 #   MINUTES         how long the storm lasts (default 10)
@@ -24,7 +25,7 @@ while getopts "m:s:p:w:" option; do
         s) seed=$OPTARG ;;
         p) sample=$OPTARG ;;
         w) wrapper=$OPTARG ;;
-        *) sed -n '2,13p' "$0" >&2; exit 2 ;;
+        *) sed -n '2,15p' "$0" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -182,4 +183,4 @@ while ((SECONDS - start < end)); do
 done
 elapsed=$((SECONDS - start))
 events=$((keys + clicks + menus + clips))
-echo "$events events in $elapsed s: $(awk -v e="$events" -v s="$elapsed" 'BEGIN { printf "%.1f", e / s }') events/s ($keys keys, $clicks clicks, $menus menus, $clips clipboard changes, $boxes error boxes dismissed)"
+echo "$events events in $elapsed s: $(awk -v e="$events" -v s="$elapsed" 'BEGIN { printf "%.1f", e / s }') events/s ($keys keys, $clicks clicks, $menus menus, $clips clipboard changes, $boxes error boxes left open by a batch and dismissed)"
