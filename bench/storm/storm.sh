@@ -25,7 +25,7 @@ while getopts "m:s:p:w:" option; do
         s) seed=$OPTARG ;;
         p) sample=$OPTARG ;;
         w) wrapper=$OPTARG ;;
-        *) sed -n '2,15p' "$0" >&2; exit 2 ;;
+        *) sed -n '2,14p' "$0" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
