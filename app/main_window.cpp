@@ -14,6 +14,7 @@
 #include "display_panel.h"
 #include "error_box.h"
 #include "fault.h"
+#include "focus_link_guard.h"
 #include "key_preview.h"
 #include "key_table.h"
 #include "panel_key.h"
@@ -68,6 +69,8 @@ TForm1::TForm1(QWidget* parent)
     connect(&twinRelease_, &QTimer::timeout, this, &TForm1::ReleaseTwin);
 
     new input::KeyPreview(this, [this](const input::KeyDecision& d) { OnKey(d); });
+    // The error box and the display's menu are kept and shown again and again.
+    new FocusLinkGuard(this);
 
     statusLine_ = new StatusLine({this, edit2_, edit3_, PanelAverage()}, engine_);
     // The icons are not part of the first frame: they come once the window is on the screen.

@@ -2,9 +2,12 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "clipboard_exchange.h"
 #include "qt_clipboard.h"
@@ -54,6 +57,27 @@ TEST_F(ClipboardTest, ContextMenuOfTheDisplayOffersCopyAndPaste) {
     EXPECT_EQ(items[1]->objectName(), QStringLiteral("Paste1"));
     EXPECT_EQ(items[1]->text(), QStringLiteral("Paste    "));
     menu->close();
+}
+
+// The menu is kept and shown at every request, and Qt destroys its native window at every close.
+// However often it has been shown, a focus change inside it reaches the application once.
+TEST_F(ClipboardTest, ContextMenuShownAgainReportsEachFocusChangeOnce) {
+    auto* menu = Find<QMenu>("PopupMenu2");
+    ASSERT_NE(menu, nullptr);
+    std::vector<qsizetype> reports;
+    for (int showing = 0; showing < 4; ++showing) {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(20, 10),
+                                  Display()->mapToGlobal(QPoint(20, 10)));
+        QApplication::sendEvent(Display(), &request);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [menu] { return QGuiApplication::focusWindow() == menu->windowHandle(); }));
+        QSignalSpy focusReports(qApp, &QGuiApplication::focusObjectChanged);
+        menu->clearFocus();
+        menu->setFocus();
+        reports.push_back(focusReports.count());
+        menu->close();
+    }
+    EXPECT_EQ(reports, std::vector<qsizetype>(4, 1)) << "the focus came back to the menu";
 }
 
 TEST_F(ClipboardTest, MenuCopyPutsTheShownNumberOnTheClipboard) {

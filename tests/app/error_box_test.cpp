@@ -1,9 +1,14 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "error_box.h"
 #include "fault.h"
@@ -37,6 +42,30 @@ TEST_F(ErrorBoxTest, FaultFromTheKeyboardIsReportedAndTheFocusStays) {
     EXPECT_EQ(QApplication::focusWidget(), Find("ButtonA"));
 }
 
+// The window's box is kept and shown at every fault, and Qt destroys its native window at every
+// close. However often it has been shown, a focus change inside it reaches the application once.
+TEST_F(ErrorBoxTest, TheKeptBoxReportsEachFocusChangeInItOnce) {
+    form->SetErrorReporter(ShowErrorBox);
+    std::vector<qsizetype> reports;
+    for (int showing = 0; showing < 4; ++showing) {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [box] { return QGuiApplication::focusWindow() == box->windowHandle(); }));
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            QSignalSpy focusReports(qApp, &QGuiApplication::focusObjectChanged);
+            ok->clearFocus();
+            ok->setFocus();
+            reports.push_back(focusReports.count());
+            ok->click();
+        });
+        Run({"Clear", "0"});
+        EXPECT_FALSE(form->RunCommand("Lg"));  // the logarithm of zero
+    }
+    EXPECT_EQ(reports, std::vector<qsizetype>(4, 2)) << "the focus left the button and came back";
+}
+
 TEST(ErrorBox, IsAModalCriticalBoxCaptionedCalculatorWithOk) {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -58,6 +87,63 @@ TEST(ErrorBox, IsAModalCriticalBoxCaptionedCalculatorWithOk) {
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, QMessageBox::Ok);
     EXPECT_TRUE(modal);
+}
+
+// A box built afresh for each fault builds its icons afresh, and every icon once painted stays in
+// Qt's pixmap cache under a key of its own: a window shows all its faults in one box, kept.
+TEST(ErrorBox, AWindowReportsEveryFaultInTheSameBox) {
+    const QStringList texts{QStringLiteral("Floating point division by zero."),
+                            QStringLiteral("Floating point overflow."),
+                            QStringLiteral("Invalid floating point operation.")};
+    QWidget window;
+    std::vector<QPointer<QMessageBox>> boxes;
+    QStringList shownTexts;
+    for (const QString& text : texts) {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            boxes.emplace_back(box);
+            shownTexts.append(box->text());
+            box->button(QMessageBox::Ok)->click();
+        });
+        ShowErrorBox(&window, text);
+    }
+    EXPECT_EQ(shownTexts, texts);
+    ASSERT_EQ(boxes.size(), static_cast<size_t>(texts.size()));
+    ASSERT_FALSE(boxes[0].isNull()) << "the first fault's box is kept";
+    for (const auto& box : boxes)
+        EXPECT_EQ(box, boxes[0]);
+    EXPECT_FALSE(boxes[0]->isVisible());
+    EXPECT_EQ(window.findChildren<QMessageBox*>().size(), 1);
+}
+
+// A fault reported while the kept box is still up gets a box of its own on top, which goes when it
+// closes; the kept box keeps its text.
+TEST(ErrorBox, AFaultWhileTheBoxIsUpGetsABoxOfItsOwn) {
+    QWidget window;
+    QPointer<QMessageBox> kept, nested;
+    QString nestedText, keptTextAfter;
+    bool nestedIsKept = true;
+    QTimer::singleShot(0, [&] {
+        kept = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_FALSE(kept.isNull());
+        QTimer::singleShot(0, [&] {
+            nested = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_FALSE(nested.isNull());
+            nestedIsKept = nested == kept;
+            nestedText = nested->text();
+            nested->button(QMessageBox::Ok)->click();
+        });
+        ShowErrorBox(&window, QStringLiteral("Floating point overflow."));
+        keptTextAfter = kept->text();
+        kept->button(QMessageBox::Ok)->click();
+    });
+    ShowErrorBox(&window, QStringLiteral("Floating point division by zero."));
+    EXPECT_FALSE(nestedIsKept);
+    EXPECT_EQ(nestedText, QStringLiteral("Floating point overflow."));
+    EXPECT_EQ(keptTextAfter, QStringLiteral("Floating point division by zero."));
+    EXPECT_TRUE(nested.isNull()) << "the nested box is gone";
+    EXPECT_EQ(window.findChildren<QMessageBox*>(), QList<QMessageBox*>{kept.data()});
 }
 
 }  // namespace
