@@ -9,6 +9,7 @@ packages=(
   xvfb xauth xdotool x11-utils xclip trayer imagemagick
   fonts-dejavu-core fonts-liberation2 locales
   desktop-file-utils appstream file
+  lintian man-db mandoc
 )
 
 missing=()
