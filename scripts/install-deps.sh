@@ -9,7 +9,7 @@ packages=(
   xvfb xauth xdotool x11-utils xclip trayer imagemagick
   fonts-dejavu-core fonts-liberation2 locales
   desktop-file-utils appstream file
-  lintian man-db mandoc
+  clang-format lintian man-db mandoc git
 )
 
 missing=()
