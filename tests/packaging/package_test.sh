@@ -34,6 +34,9 @@ expected=(
   "usr/share/applications/$app_id.desktop"
   "usr/share/metainfo/$app_id.metainfo.xml"
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+  usr/share/man/man1/calculator.1.gz
+  usr/share/doc/calculator/copyright
+  usr/share/doc/calculator/changelog.gz
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -46,6 +49,17 @@ desktop-file-validate "$root/usr/share/applications/$app_id.desktop" ||
   fail "installed desktop entry"
 grep -qx "Exec=calculator" "$root/usr/share/applications/$app_id.desktop" ||
   fail "the desktop entry does not start the installed program"
+
+# "man calculator" finds the installed page and shows it.
+manual=$(MANPATH=$root/usr/share/man MANWIDTH=80 man calculator 2>&1) ||
+  fail "man calculator: $manual"
+[[ $manual == *KEYBOARD*"Ctrl+Ins"* ]] || fail "man calculator shows no keyboard map: $manual"
+# The licence the project is under, in Debian's machine-readable form.
+grep -qx "License: GPL-3+" "$root/usr/share/doc/calculator/copyright" ||
+  fail "the copyright file names no GPL-3+ licence"
+newest=$(zcat "$root/usr/share/doc/calculator/changelog.gz" | sed -n 1p)
+[[ $newest == "calculator ($(dpkg-deb -f "$deb" Version)) "* ]] ||
+  fail "the changelog's newest entry is not the package's version: $newest"
 
 # The installed program, on the system's Qt: its window must appear. timeout only keeps a
 # missing window from hanging the test.

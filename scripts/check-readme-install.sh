@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Runs the README's install block word for word in a fresh clone of this repository's current
+# commit, as a new user would: the release build, the Debian package and its installation. Only
+# the system is spared: `apt install` is checked with apt's simulation, and a package file is
+# unpacked into a scratch root instead. The installed program must then start on a private X
+# display and show its window, and its manual page must show.
+# Usage: scripts/check-readme-install.sh
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+git clone --quiet "$repo" "$work/calculator"
+# The block is the indented lines that follow the heading "## Install and uninstall".
+block=$(awk '/^## Install and uninstall/ { found = 1; next }
+             found && /^    / { print substr($0, 5); started = 1; next }
+             started { exit }' "$work/calculator/README.md")
+[[ -n $block ]] || fail "the README has no install block"
+
+mkdir "$work/bin" "$work/root"
+cat >"$work/bin/apt" <<'SHIM'
+#!/usr/bin/env bash
+# apt as the README's install block uses it, without changing the system: apt-get simulates the
+# installation, which checks that the packages and their dependencies can be installed; package
+# files are then unpacked into the scratch root.
+set -euo pipefail
+[[ ${1-} == install ]] || { echo "apt stand-in: only apt install is known" >&2; exit 2; }
+shift
+apt-get install --simulate --quiet "$@" >"$CALC_SCRATCH_ROOT.apt.log" ||
+  { cat "$CALC_SCRATCH_ROOT.apt.log" >&2; exit 1; }
+for package in "$@"; do
+  if [[ $package == *.deb ]]; then dpkg-deb -x "$package" "$CALC_SCRATCH_ROOT"; fi
+done
+SHIM
+chmod +x "$work/bin/apt"
+
+echo "--- the README's install block, in a fresh clone:"
+echo "$block"
+(cd "$work/calculator" && PATH="$work/bin:$PATH" CALC_SCRATCH_ROOT="$work/root" \
+  bash -euo pipefail -c "$block") || fail "the README's install block failed"
+
+program=$work/root/usr/bin/calculator
+[[ -x $program ]] || fail "the package installed no program"
+MANPATH=$work/root/usr/share/man man calculator >"$work/manual" 2>&1 ||
+  fail "man calculator: $(cat "$work/manual")"
+grep -q "^KEYBOARD" "$work/manual" || fail "man calculator showed no keyboard map"
+
+# The installed program on a display of its own; timeout keeps a missing window from hanging.
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  QT_QPA_PLATFORM=xcb "$1" &
+  program=$!
+  timeout 60 xdotool search --sync --onlyvisible --name "^Calculator v\. 1\.7$" >/dev/null
+  shown=$?
+  kill "$program" 2>/dev/null
+  exit "$shown"' window-check "$program" ||
+  fail "the installed program showed no window titled \"Calculator v. 1.7\""
+echo "the README's install block builds, packages and installs a calculator that starts"
