@@ -8,13 +8,9 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include <exception>
-
-#include "commands.h"
 #include "display_field.h"
 #include "display_panel.h"
 #include "error_box.h"
-#include "fault.h"
 #include "key_preview.h"
 #include "key_table.h"
 #include "panel_key.h"
@@ -94,7 +90,7 @@ void TForm1::BuildDisplayArea() {
     panel1->setFont(SansFont(13, true));
     SetTextColour(panel1, kRed);
     connect(panel1, &DisplayPanel::doubleClickedOutsideFields, this, [this] {
-        if (RunCommand("Ins")) FocusSink();
+        if (RunCommand(Command::PasteKey)) FocusSink();
     });
 
     edit1_ = Make<DisplayField>(panel1, "Edit1", {8, 48, 321, 33});
@@ -108,10 +104,10 @@ void TForm1::BuildDisplayArea() {
     popupMenu2_->setObjectName(QStringLiteral("PopupMenu2"));
     QAction* copy1 = popupMenu2_->addAction(QStringLiteral("Copy "));
     copy1->setObjectName(QStringLiteral("Copy1"));
-    connect(copy1, &QAction::triggered, this, [this] { RunCommand("Copy"); });
+    connect(copy1, &QAction::triggered, this, [this] { RunCommand(Command::Copy); });
     QAction* paste1 = popupMenu2_->addAction(QStringLiteral("Paste    "));
     paste1->setObjectName(QStringLiteral("Paste1"));
-    connect(paste1, &QAction::triggered, this, [this] { RunCommand("Paste"); });
+    connect(paste1, &QAction::triggered, this, [this] { RunCommand(Command::PasteMenu); });
     connect(edit1_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popupMenu2_->popup(edit1_->mapToGlobal(at)); });
 
@@ -128,17 +124,17 @@ void TForm1::BuildDisplayArea() {
         const char* name;
         const char* caption;
         int top;
-        std::string_view token;
-    } radios[] = {{"RadioButtonDegr", "Degree", 0, "Degree"},
-                  {"RadioButtonRad", "Radian", 16, "Radian"}};
+        Command command;
+    } radios[] = {{"RadioButtonDegr", "Degree", 0, Command::Degrees},
+                  {"RadioButtonRad", "Radian", 16, Command::Radians}};
     for (const auto& r : radios) {
         auto* radio = Make<QRadioButton>(panel3, r.name, {0, r.top, 73, 17});
         radio->setText(QLatin1String(r.caption));
         radio->setFont(SansFont(11, false));
         SetTextColour(radio, kTeal);
-        radio->setChecked(r.token == "Degree");
-        connect(radio, &QRadioButton::toggled, this, [this, token = r.token](bool checked) {
-            if (checked && RunCommand(token)) FocusSink();
+        radio->setChecked(r.command == Command::Degrees);
+        connect(radio, &QRadioButton::toggled, this, [this, command = r.command](bool checked) {
+            if (checked && RunCommand(command)) FocusSink();
         });
     }
 
@@ -150,7 +146,7 @@ void TForm1::BuildDisplayArea() {
     // Named for the whole calculator; its description is the shown number.
     button11_->setAccessibleName(QStringLiteral("Calculator"));
     connect(button11_, &QPushButton::clicked, this, [this] {
-        if (RunCommand("=")) FocusSink();
+        if (RunCommand(Command::Equals)) FocusSink();
     });
 
     edit3_ = Make<SunkenField>(panel1, "Edit3", {280, 16, 17, 21});
@@ -180,41 +176,35 @@ void TForm1::BuildKeypad() {
         key->setAccessibleName(FromUtf8(definition.accessibleName));
         key->setAccessibleDescription(FromUtf8(definition.accessibleDescription));
         connect(key, &QAbstractButton::clicked, this, [this, &definition] {
-            if (RunCommand(definition.token) && definition.focusBack) FocusSink();
+            if (RunCommand(definition.command) && definition.focusBack) FocusSink();
         });
         keys_.emplace(definition.name, key);
     }
 }
 
-bool TForm1::RunCommand(std::string_view token) {
-    const NamedCommand* command = FindCommand(token);
-    if (command == nullptr) return false;
-    try {
-        command->run(engine_, clipboard_);
-    } catch (const std::exception& fault) {
-        // The command stopped at the faulting step; what it did before stays and is shown.
-        RefreshDisplay();
-        reportError_(this, QString::fromStdString(ErrorBoxText(fault.what())));
-        return false;
-    }
+bool TForm1::RunCommand(Command command) {
+    const CommandOutcome fault = calc::RunCommand(command, engine_, clipboard_);
+    // A command stopped by a fault keeps what it did before the fault, and that is shown too.
     RefreshDisplay();
-    return true;
+    if (fault) reportError_(this, QString::fromStdString(*fault));
+    return !fault;
 }
 
 void TForm1::OnKey(const input::KeyDecision& decision) {
     bool completed = true;
     if (decision.binding != nullptr) {
-        PressTwin(decision.binding->twin);
-        completed = RunCommand(decision.binding->token);
+        PressTwin(decision.binding->command);
+        completed = RunCommand(decision.binding->command);
     }
     if (completed && decision.focusToSink) FocusSink();
 }
 
-void TForm1::PressTwin(std::string_view name) {
-    const auto found = keys_.find(name);
-    if (found == keys_.end()) return;
-    if (pressedTwin_ != nullptr && pressedTwin_ != found->second) pressedTwin_->setDown(false);
-    pressedTwin_ = found->second;
+void TForm1::PressTwin(Command command) {
+    const KeyDefinition* twin = TwinKey(command);
+    if (twin == nullptr) return;
+    QAbstractButton* key = keys_.at(twin->name);
+    if (pressedTwin_ != nullptr && pressedTwin_ != key) pressedTwin_->setDown(false);
+    pressedTwin_ = key;
     pressedTwin_->setDown(true);
     twinRelease_.start();
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <string_view>
 
+#include "commands.h"
 #include "engine_state.h"
 #include "keyboard_map.h"
 #include "qt_clipboard.h"
@@ -42,7 +43,7 @@ class TForm1 final : public QWidget {
 
     // Runs one engine command and shows the engine state. False when a fault stopped the
     // command; the fault has been reported.
-    bool RunCommand(std::string_view token);
+    bool RunCommand(Command command);
 
     void SetErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
 
@@ -54,7 +55,7 @@ class TForm1 final : public QWidget {
     void BuildDisplayArea();
     void BuildKeypad();
     void OnKey(const input::KeyDecision& decision);
-    void PressTwin(std::string_view name);
+    void PressTwin(Command command);
     void ReleaseTwin();
     void FocusSink();
     void RefreshDisplay();

@@ -38,11 +38,7 @@ Step Press(calc::EngineState& state, calc::MemoryClipboard& clipboard, const std
         clipboard.SetText(std::string_view(token).substr(kClipPrefix.size()));
         return step;
     }
-    try {
-        calc::FindCommand(token)->run(state, clipboard);
-    } catch (const calc::FloatFault& fault) {
-        step.error = calc::ErrorBoxText(fault.what());
-    }
+    step.error = calc::RunCommand(calc::FindCommand(token)->command, state, clipboard);
     return step;
 }
 

@@ -38,7 +38,7 @@ EngineState Typed(std::string_view keys) {
     calc::MemoryClipboard clipboard;
     for (const char key : keys) {
         const std::string token(1, key);
-        calc::FindCommand(token)->run(s, clipboard);
+        calc::RunCommand(calc::FindCommand(token)->command, s, clipboard);
     }
     return s;
 }

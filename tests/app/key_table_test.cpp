@@ -153,7 +153,7 @@ TEST_F(KeypadTest, ClickRunsTheKeysCommandAndHandlesTheFocus) {
         QGuiApplication::clipboard()->setText(kOffered);
         form->Engine().MemoryValue = kMemory;
         for (const std::string_view token : entry)
-            form->RunCommand(token);
+            form->RunCommand(CommandOf(token));
         // The focus starts away from the holder, on the radio button of the angle unit.
         QWidget* before = Find("RadioButtonDegr");
         before->setFocus(Qt::TabFocusReason);
@@ -165,8 +165,8 @@ TEST_F(KeypadTest, ClickRunsTheKeysCommandAndHandlesTheFocus) {
         MemoryClipboard clipboard;
         clipboard.SetText(kOffered.toStdString());
         for (const std::string_view token : entry)
-            FindCommand(token)->run(expected, clipboard);
-        FindCommand(e.command)->run(expected, clipboard);
+            RunCommand(CommandOf(token), expected, clipboard);
+        RunCommand(CommandOf(e.command), expected, clipboard);
         EXPECT_TRUE(SameState(form->Engine(), expected));
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), clipboard.Text());
 
@@ -180,7 +180,6 @@ TEST_F(KeypadTest, EveryKeyRunsAnEngineCommandAndDescribesItself) {
     QSet<QString> names;
     for (const KeyDefinition& definition : Keys()) {
         SCOPED_TRACE(std::string(definition.name));
-        EXPECT_NE(FindCommand(definition.token), nullptr);
         auto* key = Find(std::string(definition.name).c_str());
         ASSERT_NE(key, nullptr);
         EXPECT_FALSE(key->accessibleName().isEmpty());

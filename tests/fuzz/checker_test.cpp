@@ -31,16 +31,11 @@ Verdicts Press(const std::vector<std::string>& keys, const Mutation& mutate = nu
             clipboard.SetText(keys[i].substr(5));
             continue;
         }
-        const NamedCommand* command = FindCommand(keys[i]);
+        const CommandInfo* command = FindCommand(keys[i]);
         EXPECT_NE(command, nullptr) << keys[i];
         if (command == nullptr) return verdicts;
         checker.BeforeKey(state, clipboard);
-        std::optional<std::string> fault;
-        try {
-            command->run(state, clipboard);
-        } catch (const FloatFault& e) {
-            fault = e.what();
-        }
+        std::optional<std::string> fault = RunCommand(command->command, state, clipboard);
         const bool last = i + 1 == keys.size();
         if (last && mutate) mutate(state, clipboard, fault);
         std::string verdict = checker.AfterKey(keys[i], state, clipboard, fault);
@@ -88,7 +83,9 @@ const BrokenKey kBrokenKeys[] = {
      [](EngineState& s, MemoryClipboard&, auto&) { s.Accumulator = 2; }},
     {"a fault from a key that cannot fault here",
      {"5", "+"},
-     [](EngineState&, MemoryClipboard&, std::optional<std::string>& fault) { fault = kOverflow; }},
+     [](EngineState&, MemoryClipboard&, std::optional<std::string>& fault) {
+         fault = ErrorBoxText(kOverflow);
+     }},
     {"a sample list out of step with its count",
      {"Avr", "4", "="},
      [](EngineState& s, MemoryClipboard&, auto&) { s.AverageSamples.push_back(0); }},
@@ -147,7 +144,7 @@ TEST(EngineChecker, AllowsAPasteToMakeTheTextLongerAndKeysToGoOnFromThere) {
 }
 
 TEST(EngineChecker, KnowsEveryKeyOfTheEngine) {
-    for (const NamedCommand& command : AllCommands())
+    for (const CommandInfo& command : kCommands)
         EXPECT_TRUE(EngineChecker::KnowsKey(command.token)) << command.token;
 }
 

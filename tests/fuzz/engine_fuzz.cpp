@@ -81,9 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case Step::Kind::Key:
                 checker.BeforeKey(state, clipboard);
                 try {
-                    step.command->run(state, clipboard);
-                } catch (const calc::FloatFault& e) {
-                    fault = e.what();
+                    fault = calc::RunCommand(step.command->command, state, clipboard);
                 } catch (const std::exception& e) {
                     ReportBrokenRule(reader.Consumed(),
                                      std::string("the key threw an exception: ") + e.what(),

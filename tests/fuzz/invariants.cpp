@@ -198,10 +198,11 @@ unsigned MayChange(Group group) {
 // The faults, as bits, that a step may raise.
 constexpr unsigned kOverflowFault = 1, kInvalidFault = 2, kDivisionFault = 4;
 
-unsigned FaultBitOf(const std::string& message) {
-    if (message == kOverflow) return kOverflowFault;
-    if (message == kInvalidOperation) return kInvalidFault;
-    if (message == kDivisionByZero) return kDivisionFault;
+// The error box text of a fault: its message with the closing period.
+unsigned FaultBitOf(const std::string& text) {
+    if (text == std::string(kOverflow) + ".") return kOverflowFault;
+    if (text == std::string(kInvalidOperation) + ".") return kInvalidFault;
+    if (text == std::string(kDivisionByZero) + ".") return kDivisionFault;
     return 0;
 }
 
@@ -470,11 +471,10 @@ void ExpectFailedReading(Verdict& v, const KeyRule& rule, const EngineChecker::S
 }
 
 void ExpectFault(Verdict& v, const KeyRule& rule, const EngineChecker::Snapshot& b,
-                 const Reading& r, const EngineState& a, const std::string& message) {
-    const unsigned bit = FaultBitOf(message);
-    if (!v(bit != 0, "a fault with a message of its own")) return;
+                 const Reading& r, const EngineState& a, const std::string& text) {
+    const unsigned bit = FaultBitOf(text);
+    if (!v(bit != 0, "a fault reported with a text of its own")) return;
     v((FaultsAllowed(rule, b, r) & bit) != 0, "the key raised a fault it cannot raise here");
-    v(ErrorBoxText(message) == message + ".", "the error box text lacks its closing period");
 
     v(a.MemoryValue == b.M, "a fault changed MemoryValue");
     v(a.PendingOp == b.PendingOp && a.OperatorPressed == b.OperatorPressed &&

@@ -23,7 +23,8 @@ class EngineChecker {
 
     void BeforeKey(const EngineState& s, const Clipboard& clipboard);
 
-    // After the key token ran to its end (fault empty) or stopped at a floating-point fault.
+    // After the key token ran to its end (fault empty) or stopped at a floating-point fault,
+    // reported with the text of its error box.
     std::string AfterKey(std::string_view token, const EngineState& s, const Clipboard& clipboard,
                          const std::optional<std::string>& fault);
 
