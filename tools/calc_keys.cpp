@@ -75,9 +75,10 @@ nlohmann::json StepJson(const Step& step, const calc::EngineState& s,
         {"Operand", ExtendedBits(s.Operand)},
         {"MemoryValue", ExtendedBits(s.MemoryValue)},
         {"PendingOp", s.PendingOp},
-        {"OperatorPressed", s.OperatorPressed},
-        {"ResultShown", s.ResultShown},
-        {"RadianMode", s.RadianMode},
+        // The flags print as 0 and 1.
+        {"OperatorPressed", int{s.OperatorPressed}},
+        {"ResultShown", int{s.ResultShown}},
+        {"RadianMode", int{s.RadianMode}},
         {"AverageState", s.AverageState},
         {"AverageCount", s.AverageCount},
     };

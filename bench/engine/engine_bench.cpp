@@ -96,7 +96,7 @@ void BM_EvaluateMultiplication(benchmark::State& state) {
         benchmark::DoNotOptimize(s.Accumulator);
         s.Accumulator = start.Accumulator;
         s.PendingOp = start.PendingOp;
-        s.ResultShown = 0;
+        s.ResultShown = false;
         s.DisplayText = start.DisplayText;
     }
 }

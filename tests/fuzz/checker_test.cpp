@@ -59,7 +59,7 @@ struct BrokenKey {
 const BrokenKey kBrokenKeys[] = {
     {"= that leaves ResultShown clear",
      {"1", "2", "+", "3", "="},
-     [](EngineState& s, MemoryClipboard&, auto&) { s.ResultShown = 0; }},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.ResultShown = false; }},
     {"an operator key shown in lime",
      {"1", "2", "+"},
      [](EngineState& s, MemoryClipboard&, auto&) { s.Colour = DisplayColour::Lime; }},
@@ -152,9 +152,7 @@ TEST(EngineChecker, RejectsStatesOutOfRange) {
     EngineState s;
     EXPECT_EQ(EngineChecker::CheckState(s), "");
     const std::function<void(EngineState&)> breaks[] = {
-        [](EngineState& e) { e.PendingOp = 9; },
-        [](EngineState& e) { e.OperatorPressed = 2; },
-        [](EngineState& e) { e.ResultShown = -1; },
+        [](EngineState& e) { e.PendingOp = static_cast<PendingOpCode>(9); },
         [](EngineState& e) { e.AverageState = 3; },
         [](EngineState& e) {
             e.AverageState = 2;
