@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "average.h"
 #include "status_text.h"
 
 namespace calc::app {
@@ -40,7 +41,8 @@ void StatusLine::Timer1Timer() {
     const std::tm date = clock_();
     ShowStatusText(StatusText(time, date, locale_.Get()));
     ShowMemoryMark();
-    ShowAverageKey(StepAverageBlink(state_.AverageState));
+    StepAverageBlink(state_);
+    ShowAverageKey(AverageKeyColourAfterBlink(state_.AverageState));
 }
 
 void StatusLine::SyncAverageKey() {

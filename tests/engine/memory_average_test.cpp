@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "replay.h"
 
 namespace calc::testing {
@@ -121,6 +123,21 @@ TEST(Average, FaultingEqualsAddsNoSample) {
     Replay r = Play("Avr 5 / 0 =");
     ASSERT_TRUE(r.error);
     EXPECT_EQ(r.state.AverageCount, 0);
+}
+
+// Each tick of the status line moves a collecting mode to its other phase; the samples and the
+// mode's keys do not care which phase it is in.
+TEST(Average, BlinkStepAlternatesThePhasesWhileCollecting) {
+    Replay r = Play("Avr 4 =");
+    for (const std::uint8_t phase : {2, 1, 2}) {
+        StepAverageBlink(r.state);
+        EXPECT_EQ(r.state.AverageState, phase);
+    }
+    r.Keys("6 = Avr");
+    EXPECT_EQ(r.Shown(), "5");
+    EXPECT_EQ(r.state.AverageState, 0);
+    StepAverageBlink(r.state);
+    EXPECT_EQ(r.state.AverageState, 0) << "off stays off";
 }
 
 TEST(Average, OverflowOfTheSumEndsTheModeWithoutAMean) {

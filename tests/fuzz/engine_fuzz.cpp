@@ -52,11 +52,6 @@ std::string StepLine(const Step& step) {
     __builtin_trap();
 }
 
-// One tick of the status line: a collecting average mode blinks between its two phases.
-void Tick(calc::EngineState& s) {
-    if (s.AverageState != 0) s.AverageState = s.AverageState == 1 ? 2 : 1;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -75,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case Step::Kind::Tick:
                 checker.BeforeKey(state, clipboard);
-                Tick(state);
+                calc::StepAverageBlink(state);
                 broken = EngineChecker::CheckState(state);
                 break;
             case Step::Kind::Key:
