@@ -65,7 +65,7 @@ TForm1::TForm1(QWidget* parent)
 
     new input::KeyPreview(this, [this](const input::KeyDecision& d) { OnKey(d); });
 
-    statusLine_ = new StatusLine({this, edit2_, edit3_, PanelAverage()}, engine_);
+    statusLine_ = new StatusLine({this, edit2_, edit3_, averageKey()}, engine_);
     // The icons are not part of the first frame: they come once the window is on the screen.
     QTimer::singleShot(0, this, [this] {
         setWindowIcon(ProgramIcon());
@@ -81,7 +81,7 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-QWidget* TForm1::PanelAverage() const {
+QWidget* TForm1::averageKey() const {
     return keys_.at("PanelAverage");
 }
 

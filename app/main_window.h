@@ -37,9 +37,9 @@ class TForm1 final : public QWidget {
 
     EngineState& Engine() { return engine_; }
     const EngineState& Engine() const { return engine_; }
-    QLineEdit* Edit2() const { return edit2_; }
-    QLineEdit* Edit3() const { return edit3_; }
-    QWidget* PanelAverage() const;
+    QLineEdit* statusField() const { return edit2_; }  // date and time
+    QLineEdit* memoryMark() const { return edit3_; }
+    QWidget* averageKey() const;
 
     // Runs one engine command and shows the engine state. False when a fault stopped the
     // command; the fault has been reported.

@@ -33,8 +33,8 @@ TEST_P(StatusFitTest, StatusTextFitsItsField) {
         t.tm_sec = 7;
         return t;
     };
-    QLineEdit* edit2 = form->Edit2();
-    StatusLine status({form.get(), edit2, form->Edit3(), form->PanelAverage()}, form->Engine(),
+    QLineEdit* edit2 = form->statusField();
+    StatusLine status({form.get(), edit2, form->memoryMark(), form->averageKey()}, form->Engine(),
                       clock, localeName);
     status.Timer1Timer();
     ASSERT_FALSE(edit2->text().isEmpty());
