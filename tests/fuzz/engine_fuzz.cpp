@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      std::string("the key threw an exception: ") + e.what(),
                                      checker, state);
                 }
-                broken = checker.AfterKey(step.command->token, state, clipboard, fault);
+                broken = checker.AfterKey(step.command->command, state, clipboard, fault);
                 break;
         }
         if (TraceWanted()) {
