@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include <exception>
+
 #include "fault.h"
 
 namespace calc {
@@ -7,8 +9,8 @@ namespace calc {
 CommandOutcome RunCommand(Command command, EngineState& s, Clipboard& clipboard) {
     try {
         InfoOf(command).run(s, clipboard);
-    } catch (const FloatFault& fault) {
-        return ErrorBoxText(fault.what());
+    } catch (const std::exception& failure) {  // FloatFault among them
+        return ErrorBoxText(failure.what());
     }
     return std::nullopt;
 }

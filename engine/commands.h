@@ -249,7 +249,8 @@ static_assert(InCommandOrderWithUniqueTokens(),
 }  // namespace command_rows
 
 // The outcome of a command: nothing when it ran to its end, else the text of the error box that
-// reports the floating-point fault that stopped it. What the command did before the fault stays.
+// reports what stopped it: a floating-point fault, or any other failure of a step. What the
+// command did before that stays.
 using CommandOutcome = std::optional<std::string>;
 
 CommandOutcome RunCommand(Command command, EngineState& s, Clipboard& clipboard);

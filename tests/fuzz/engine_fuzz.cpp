@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,13 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case Step::Kind::Key:
                 checker.BeforeKey(state, clipboard);
-                try {
-                    fault = calc::RunCommand(step.command->command, state, clipboard);
-                } catch (const std::exception& e) {
-                    ReportBrokenRule(reader.Consumed(),
-                                     std::string("the key threw an exception: ") + e.what(),
-                                     checker, state);
-                }
+                fault = calc::RunCommand(step.command->command, state, clipboard);
                 broken = checker.AfterKey(step.command->command, state, clipboard, fault);
                 break;
         }

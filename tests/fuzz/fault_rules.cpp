@@ -73,7 +73,7 @@ void ExpectFault(Verdict& v, const KeyContext& k, const std::string& errorText) 
     const Reading& r = k.reading;
     const EngineState& a = k.after;
     const unsigned bit = FaultBitOf(errorText);
-    if (!v(bit != 0, "a fault reported with a text of its own")) return;
+    if (!v(bit != 0, "the key stopped with a failure that is no floating-point fault")) return;
     v((FaultsAllowed(k) & bit) != 0, "the key raised a fault it cannot raise here");
 
     v(a.MemoryValue == b.M, "a fault changed MemoryValue");

@@ -25,8 +25,8 @@ class EngineChecker {
 
     void BeforeKey(const EngineState& s, const Clipboard& clipboard);
 
-    // After the command ran to its end (fault empty) or stopped at a floating-point fault,
-    // reported with the text of its error box. The rules of a command are those of its group in
+    // After the command ran to its end (fault empty) or was stopped, as the text of the error
+    // box that reports it tells. The rules of a command are those of its group in
     // the command table.
     std::string AfterKey(Command command, const EngineState& s, const Clipboard& clipboard,
                          const std::optional<std::string>& fault);
