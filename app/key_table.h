@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "commands.h"
+
 namespace calc::app {
 
 struct Rgb {
@@ -42,7 +44,7 @@ struct KeyDefinition {
     std::string_view caption;      // UTF-8
     CaptionFont font;
     std::string_view tooltip;  // UTF-8
-    std::string_view token;    // the engine command the key runs
+    Command command;           // what a click runs
     bool focusBack;            // the hidden focus holder takes the focus back after the command
     std::string_view accessibleName;
     std::string_view accessibleDescription;
@@ -50,5 +52,10 @@ struct KeyDefinition {
 
 // The fifty-five keys of the keypad, row by row from the top, left to right.
 std::span<const KeyDefinition> Keys();
+
+// The key that shows a command typed on the keyboard: the key that runs the same command. The
+// keyboard's Delete, which clears the memory as well, shows as the C key. nullptr when no key
+// stands for the command.
+const KeyDefinition* TwinKey(Command command);
 
 }  // namespace calc::app

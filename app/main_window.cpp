@@ -6,14 +6,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <exception>
-
-#include "commands.h"
 #include "display_field.h"
 #include "display_font.h"
 #include "display_panel.h"
 #include "error_box.h"
-#include "fault.h"
 #include "focus_link_guard.h"
 #include "key_preview.h"
 #include "key_table.h"
@@ -72,7 +68,7 @@ TForm1::TForm1(QWidget* parent)
     // The error box and the display's menu are kept and shown again and again.
     new FocusLinkGuard(this);
 
-    statusLine_ = new StatusLine({this, edit2_, edit3_, PanelAverage()}, engine_);
+    statusLine_ = new StatusLine({this, edit2_, edit3_, averageKey()}, engine_);
     // The icons are not part of the first frame: they come once the window is on the screen.
     QTimer::singleShot(0, this, [this] {
         setWindowIcon(ProgramIcon());
@@ -86,7 +82,7 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-QWidget* TForm1::PanelAverage() const {
+QWidget* TForm1::averageKey() const {
     return keys_.at("PanelAverage");
 }
 
@@ -95,7 +91,7 @@ void TForm1::BuildDisplayArea() {
     panel1->setFont(SansFont(13, true));
     SetTextColour(panel1, kRed);
     connect(panel1, &DisplayPanel::doubleClickedOutsideFields, this, [this] {
-        if (RunCommand("Ins")) FocusSink();
+        if (RunCommand(Command::PasteKey)) FocusSink();
     });
 
     edit1_ = Make<DisplayField>(panel1, "Edit1", {8, 48, 321, 33});
@@ -109,10 +105,10 @@ void TForm1::BuildDisplayArea() {
     popupMenu2_->setObjectName(QStringLiteral("PopupMenu2"));
     QAction* copy1 = popupMenu2_->addAction(QStringLiteral("Copy "));
     copy1->setObjectName(QStringLiteral("Copy1"));
-    connect(copy1, &QAction::triggered, this, [this] { RunCommand("Copy"); });
+    connect(copy1, &QAction::triggered, this, [this] { RunCommand(Command::Copy); });
     QAction* paste1 = popupMenu2_->addAction(QStringLiteral("Paste    "));
     paste1->setObjectName(QStringLiteral("Paste1"));
-    connect(paste1, &QAction::triggered, this, [this] { RunCommand("Paste"); });
+    connect(paste1, &QAction::triggered, this, [this] { RunCommand(Command::PasteMenu); });
     connect(edit1_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popupMenu2_->popup(edit1_->mapToGlobal(at)); });
 
@@ -129,17 +125,17 @@ void TForm1::BuildDisplayArea() {
         const char* name;
         const char* caption;
         int top;
-        std::string_view token;
-    } radios[] = {{"RadioButtonDegr", "Degree", 0, "Degree"},
-                  {"RadioButtonRad", "Radian", 16, "Radian"}};
+        Command command;
+    } radios[] = {{"RadioButtonDegr", "Degree", 0, Command::Degrees},
+                  {"RadioButtonRad", "Radian", 16, Command::Radians}};
     for (const auto& r : radios) {
         auto* radio = Make<QRadioButton>(panel3, r.name, {0, r.top, 73, 17});
         radio->setText(QLatin1String(r.caption));
         radio->setFont(SansFont(11, false));
         SetTextColour(radio, kTeal);
-        radio->setChecked(r.token == "Degree");
-        connect(radio, &QRadioButton::toggled, this, [this, token = r.token](bool checked) {
-            if (checked && RunCommand(token)) FocusSink();
+        radio->setChecked(r.command == Command::Degrees);
+        connect(radio, &QRadioButton::toggled, this, [this, command = r.command](bool checked) {
+            if (checked && RunCommand(command)) FocusSink();
         });
     }
 
@@ -151,7 +147,7 @@ void TForm1::BuildDisplayArea() {
     // Named for the whole calculator; its description is the shown number.
     button11_->setAccessibleName(QStringLiteral("Calculator"));
     connect(button11_, &QPushButton::clicked, this, [this] {
-        if (RunCommand("=")) FocusSink();
+        if (RunCommand(Command::Equals)) FocusSink();
     });
 
     edit3_ = Make<SunkenField>(panel1, "Edit3", {280, 16, 17, 21});
@@ -181,41 +177,35 @@ void TForm1::BuildKeypad() {
         key->setAccessibleName(FromUtf8(definition.accessibleName));
         key->setAccessibleDescription(FromUtf8(definition.accessibleDescription));
         connect(key, &QAbstractButton::clicked, this, [this, &definition] {
-            if (RunCommand(definition.token) && definition.focusBack) FocusSink();
+            if (RunCommand(definition.command) && definition.focusBack) FocusSink();
         });
         keys_.emplace(definition.name, key);
     }
 }
 
-bool TForm1::RunCommand(std::string_view token) {
-    const NamedCommand* command = FindCommand(token);
-    if (command == nullptr) return false;
-    try {
-        command->run(engine_, clipboard_);
-    } catch (const std::exception& fault) {
-        // The command stopped at the faulting step; what it did before stays and is shown.
-        RefreshDisplay();
-        reportError_(this, QString::fromStdString(ErrorBoxText(fault.what())));
-        return false;
-    }
+bool TForm1::RunCommand(Command command) {
+    const CommandOutcome fault = calc::RunCommand(command, engine_, clipboard_);
+    // A command stopped by a fault keeps what it did before the fault, and that is shown too.
     RefreshDisplay();
-    return true;
+    if (fault) reportError_(this, QString::fromStdString(*fault));
+    return !fault;
 }
 
 void TForm1::OnKey(const input::KeyDecision& decision) {
     bool completed = true;
     if (decision.binding != nullptr) {
-        PressTwin(decision.binding->twin);
-        completed = RunCommand(decision.binding->token);
+        PressTwin(decision.binding->command);
+        completed = RunCommand(decision.binding->command);
     }
     if (completed && decision.focusToSink) FocusSink();
 }
 
-void TForm1::PressTwin(std::string_view name) {
-    const auto found = keys_.find(name);
-    if (found == keys_.end()) return;
-    if (pressedTwin_ != nullptr && pressedTwin_ != found->second) pressedTwin_->setDown(false);
-    pressedTwin_ = found->second;
+void TForm1::PressTwin(Command command) {
+    const KeyDefinition* twin = TwinKey(command);
+    if (twin == nullptr) return;
+    QAbstractButton* key = keys_.at(twin->name);
+    if (pressedTwin_ != nullptr && pressedTwin_ != key) pressedTwin_->setDown(false);
+    pressedTwin_ = key;
     pressedTwin_->setDown(true);
     twinRelease_.start();
 }

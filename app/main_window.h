@@ -8,6 +8,7 @@
 #include <map>
 #include <string_view>
 
+#include "commands.h"
 #include "engine_state.h"
 #include "keyboard_map.h"
 #include "qt_clipboard.h"
@@ -36,13 +37,13 @@ class TForm1 final : public QWidget {
 
     EngineState& Engine() { return engine_; }
     const EngineState& Engine() const { return engine_; }
-    QLineEdit* Edit2() const { return edit2_; }
-    QLineEdit* Edit3() const { return edit3_; }
-    QWidget* PanelAverage() const;
+    QLineEdit* statusField() const { return edit2_; }  // date and time
+    QLineEdit* memoryMark() const { return edit3_; }
+    QWidget* averageKey() const;
 
     // Runs one engine command and shows the engine state. False when a fault stopped the
     // command; the fault has been reported.
-    bool RunCommand(std::string_view token);
+    bool RunCommand(Command command);
 
     void SetErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
 
@@ -54,7 +55,7 @@ class TForm1 final : public QWidget {
     void BuildDisplayArea();
     void BuildKeypad();
     void OnKey(const input::KeyDecision& decision);
-    void PressTwin(std::string_view name);
+    void PressTwin(Command command);
     void ReleaseTwin();
     void FocusSink();
     void RefreshDisplay();

@@ -28,4 +28,12 @@ void AppendAverageSample(EngineState& s) {
     s.AverageSamples.resize(s.AverageCount + 1);
 }
 
+void StepAverageBlink(EngineState& s) {
+    if (s.AverageState == 1) {
+        s.AverageState = 2;
+    } else if (s.AverageState == 2) {
+        s.AverageState = 1;
+    }
+}
+
 }  // namespace calc

@@ -88,14 +88,15 @@ Extended Folded(const EngineState& s) {
             return IntegerDivision(x, y, false);
         case opIntMod:
             return IntegerDivision(x, y, true);
-        default:
-            return x;
+        case opNone:
+            break;
     }
+    return x;
 }
 
 // The register that "=" and "%" read: the second operand while an operation waits for it.
 Extended& EvaluationRegister(EngineState& s) {
-    return (s.ResultShown == 0 && s.PendingOp != opNone) ? s.Operand : s.Accumulator;
+    return (!s.ResultShown && s.PendingOp != opNone) ? s.Operand : s.Accumulator;
 }
 
 void ApplyOperatorSteps(EngineState& s, PendingOpCode code, bool readEntry) {
@@ -105,7 +106,7 @@ void ApplyOperatorSteps(EngineState& s, PendingOpCode code, bool readEntry) {
         s.Accumulator = 0;
         s.Operand = 0;
     }
-    s.ResultShown = 0;
+    s.ResultShown = false;
 
     if (readEntry && !ReadEntry(s, s.PendingOp != opNone ? s.Operand : s.Accumulator)) {
         if (code == opPower) s.Colour = DisplayColour::Lime;
@@ -113,7 +114,7 @@ void ApplyOperatorSteps(EngineState& s, PendingOpCode code, bool readEntry) {
     }
     FoldPending(s);
     if (!(s.Accumulator == 0 && s.Operand == 0)) ShowResult(s);
-    s.OperatorPressed = 1;
+    s.OperatorPressed = true;
     s.PendingOp = code;
     s.Colour = DisplayColour::Green;
 }
@@ -129,7 +130,7 @@ void ApplyOperator(EngineState& s, PendingOpCode code) {
 }
 
 void MinusKey(EngineState& s) {
-    s.ResultShown = 0;
+    s.ResultShown = false;
     std::string& text = s.DisplayText;
     const bool sign = text.empty() || text.back() == 'e' || s.OperatorPressed;
     if (!sign) {
@@ -137,7 +138,7 @@ void MinusKey(EngineState& s) {
         ApplyOperatorSteps(s, opSubtract, text.back() != '-');
         return;
     }
-    s.OperatorPressed = 0;
+    s.OperatorPressed = false;
     if (!text.empty() && text.back() == 'h') return;
     if (text.size() == DisplayWidth) text.erase(0, 1);
     if (text.empty()) {
@@ -157,8 +158,8 @@ void Evaluate(EngineState& s) {
     FoldPending(s);
     AppendAverageSample(s);
     ShowResult(s);
-    s.OperatorPressed = 0;
-    s.ResultShown = 1;
+    s.OperatorPressed = false;
+    s.ResultShown = true;
     s.PendingOp = opNone;
     s.Colour = DisplayColour::Lime;
 }
@@ -178,8 +179,8 @@ void PercentKey(EngineState& s) {
     }
     s.Accumulator = percent;
     ShowResult(s);
-    s.OperatorPressed = 1;
-    s.ResultShown = 1;
+    s.OperatorPressed = true;
+    s.ResultShown = true;
     s.Colour = DisplayColour::Lime;
 }
 

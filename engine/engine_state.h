@@ -31,10 +31,10 @@ struct EngineState {
     Extended Accumulator = 0;  // X
     Extended Operand = 0;      // Y
     Extended MemoryValue = 0;  // M
-    std::int32_t PendingOp = opNone;
-    std::int32_t OperatorPressed = 0;
-    std::int32_t ResultShown = 0;
-    std::int32_t RadianMode = 0;    // 1 radians, 0 degrees
+    PendingOpCode PendingOp = opNone;
+    bool OperatorPressed = false;
+    bool ResultShown = false;
+    bool RadianMode = false;        // true radians, false degrees
     std::uint8_t AverageState = 0;  // 0 off; 1 and 2 collecting (the two phases of the blink)
     std::int32_t AverageCount = 0;
     std::vector<Extended> AverageSamples;

@@ -24,13 +24,13 @@ void AppendAndShow(EngineState& s, char c) {
 
 void StartNewEntry(EngineState& s) {
     if (s.ResultShown) {
-        s.ResultShown = 0;
+        s.ResultShown = false;
         s.PendingOp = opNone;
         s.DisplayText.clear();
     }
     if (s.OperatorPressed) {
         s.DisplayText.clear();
-        s.OperatorPressed = 0;
+        s.OperatorPressed = false;
     }
 }
 
@@ -61,12 +61,12 @@ void EnterExponent(EngineState& s) {
     if (s.ResultShown) {
         s.Accumulator = 0;
         s.Operand = 0;
-        s.ResultShown = 0;
+        s.ResultShown = false;
         s.PendingOp = opNone;
     }
     if (s.OperatorPressed) {
         s.DisplayText.clear();
-        s.OperatorPressed = 0;
+        s.OperatorPressed = false;
     }
     AppendAndShow(s, 'e');
 }
@@ -92,17 +92,17 @@ void ClearAll(EngineState& s) {
     s.DisplayText.clear();
     s.Colour = DisplayColour::Lime;
     s.PendingOp = opNone;
-    s.OperatorPressed = 0;
-    s.ResultShown = 0;
+    s.OperatorPressed = false;
+    s.ResultShown = false;
 }
 
 void Backspace(EngineState& s) {
-    if (s.PendingOp != opNone && s.OperatorPressed == 1) {
+    if (s.PendingOp != opNone && s.OperatorPressed) {
         // Cancels the operator key just pressed; its shown value becomes an editable entry.
         s.PendingOp = opNone;
-        s.OperatorPressed = 0;
+        s.OperatorPressed = false;
         s.Colour = DisplayColour::Lime;
-    } else if (s.OperatorPressed == 0 && !s.DisplayText.empty()) {
+    } else if (!s.OperatorPressed && !s.DisplayText.empty()) {
         s.DisplayText.pop_back();
     }
     PadDisplay(s);

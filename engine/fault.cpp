@@ -1,7 +1,10 @@
 #include "fault.h"
 
+#include <array>
 #include <cfenv>
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 namespace calc {
 
@@ -20,13 +23,14 @@ void ThrowOnFault() {
     if (flags & FE_OVERFLOW) throw FloatFault(kOverflow);
 }
 
-// The operands are read from volatile memory after the flags are cleared and the result is
-// written to volatile memory before they are tested, so the step can be neither folded at
-// compile time nor moved across the flag calls.
-template <typename Step>
-Extended RunChecked(Step step) {
+// Runs one step on the x87 unit. The operands are copied to volatile memory before the flags are
+// cleared and read from it after, and the result is written to volatile memory before the flags
+// are tested, so the step can be neither folded at compile time nor moved across the flag calls.
+template <typename Step, typename... Operands>
+Extended Checked(Step step, Operands... operands) {
+    const std::array<volatile Extended, sizeof...(Operands)> held{operands...};
     std::feclearexcept(FE_ALL_EXCEPT);
-    volatile Extended result = step();
+    volatile Extended result = std::apply(step, held);
     ThrowOnFault();
     return result;
 }
@@ -34,58 +38,39 @@ Extended RunChecked(Step step) {
 }  // namespace
 
 Extended CheckedAdd(Extended a, Extended b) {
-    volatile Extended x = a, y = b;
-    return RunChecked([&] { return x + y; });
+    return Checked(std::plus<>(), a, b);
 }
-
 Extended CheckedSub(Extended a, Extended b) {
-    volatile Extended x = a, y = b;
-    return RunChecked([&] { return x - y; });
+    return Checked(std::minus<>(), a, b);
 }
-
 Extended CheckedMul(Extended a, Extended b) {
-    volatile Extended x = a, y = b;
-    return RunChecked([&] { return x * y; });
+    return Checked(std::multiplies<>(), a, b);
 }
-
 Extended CheckedDiv(Extended a, Extended b) {
-    volatile Extended x = a, y = b;
-    return RunChecked([&] { return x / y; });
+    return Checked(std::divides<>(), a, b);
+}
+Extended CheckedSqrt(Extended x) {
+    return Checked(sqrtl, x);
+}
+Extended CheckedLog2(Extended x) {
+    return Checked(log2l, x);
+}
+Extended CheckedExp2(Extended x) {
+    return Checked(exp2l, x);
+}
+Extended CheckedSin(Extended x) {
+    return Checked(sinl, x);
+}
+Extended CheckedCos(Extended x) {
+    return Checked(cosl, x);
+}
+Extended CheckedAtan(Extended x) {
+    return Checked(atanl, x);
 }
 
 Extended CheckedQuotient(Extended a, Extended b) {
     if (b == 0) throw FloatFault(kDivisionByZero);
     return CheckedDiv(a, b);
-}
-
-Extended CheckedSqrt(Extended a) {
-    volatile Extended x = a;
-    return RunChecked([&] { return sqrtl(x); });
-}
-
-Extended CheckedLog2(Extended a) {
-    volatile Extended x = a;
-    return RunChecked([&] { return log2l(x); });
-}
-
-Extended CheckedExp2(Extended a) {
-    volatile Extended x = a;
-    return RunChecked([&] { return exp2l(x); });
-}
-
-Extended CheckedSin(Extended a) {
-    volatile Extended x = a;
-    return RunChecked([&] { return sinl(x); });
-}
-
-Extended CheckedCos(Extended a) {
-    volatile Extended x = a;
-    return RunChecked([&] { return cosl(x); });
-}
-
-Extended CheckedAtan(Extended a) {
-    volatile Extended x = a;
-    return RunChecked([&] { return atanl(x); });
 }
 
 }  // namespace calc

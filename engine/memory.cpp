@@ -26,4 +26,9 @@ void MemorySubtract(EngineState& s) {
     s.MemoryValue = CheckedSub(s.MemoryValue, s.Accumulator);
 }
 
+void ClearMemoryAndAll(EngineState& s) {
+    MemoryClear(s);
+    ClearAll(s);
+}
+
 }  // namespace calc

@@ -19,9 +19,9 @@ const Extended kLog10Of2 = 0x9A209A84FBCFF799p-65L;
 template <typename Function>
 void ApplyUnary(EngineState& s, Function function) {
     if (!ReadEntry(s, s.Accumulator)) return;
-    s.Accumulator = function(s.Accumulator, s.RadianMode != 0);
+    s.Accumulator = function(s.Accumulator, s.RadianMode);
     ShowResult(s);
-    s.ResultShown = 1;
+    s.ResultShown = true;
     s.PendingOp = opNone;
     s.Colour = DisplayColour::Lime;
 }
@@ -114,11 +114,11 @@ void ArcCotangent(EngineState& s) {
 }
 
 void SelectDegrees(EngineState& s) {
-    s.RadianMode = 0;
+    s.RadianMode = false;
 }
 
 void SelectRadians(EngineState& s) {
-    s.RadianMode = 1;
+    s.RadianMode = true;
 }
 
 }  // namespace calc

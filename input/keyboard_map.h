@@ -2,7 +2,8 @@
 
 #include <optional>
 #include <span>
-#include <string_view>
+
+#include "commands.h"
 
 namespace calc::input {
 
@@ -45,12 +46,11 @@ struct Modifiers {
     bool shift = false;
 };
 
-// One key of a table: the command it runs and the window key that stands for it on screen.
+// One key of a table and the command it runs.
 struct KeyBinding {
     int code;
-    std::string_view token;  // the engine command
-    std::string_view twin;   // object name of the keypad key it mirrors; empty when there is none
-    bool consumes = false;   // true: the focused control never sees the key
+    Command command;
+    bool consumes = false;  // true: the focused control never sees the key
 };
 
 enum class KeyTable { Ctrl, Alt, Shift, Plain };

@@ -41,11 +41,7 @@ Step Press(calc::EngineState& state, calc::MemoryClipboard& clipboard, const std
         clipboard.SetText(std::string_view(token).substr(kClipPrefix.size()));
         return step;
     }
-    try {
-        calc::FindCommand(token)->run(state, clipboard);
-    } catch (const calc::FloatFault& fault) {
-        step.error = calc::ErrorBoxText(fault.what());
-    }
+    step.error = calc::RunCommand(calc::FindCommand(token)->command, state, clipboard);
     return step;
 }
 
@@ -82,9 +78,10 @@ nlohmann::json StepJson(const Step& step, const calc::EngineState& s,
         {"Operand", ExtendedBits(s.Operand)},
         {"MemoryValue", ExtendedBits(s.MemoryValue)},
         {"PendingOp", s.PendingOp},
-        {"OperatorPressed", s.OperatorPressed},
-        {"ResultShown", s.ResultShown},
-        {"RadianMode", s.RadianMode},
+        // The flags print as 0 and 1.
+        {"OperatorPressed", int{s.OperatorPressed}},
+        {"ResultShown", int{s.ResultShown}},
+        {"RadianMode", int{s.RadianMode}},
         {"AverageState", s.AverageState},
         {"AverageCount", s.AverageCount},
     };

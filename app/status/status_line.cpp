@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "average.h"
 #include "line_edit_fit.h"
 #include "status_text.h"
 
@@ -48,7 +49,8 @@ void StatusLine::Timer1Timer() {
     const std::tm date = clock_();
     ShowStatusText(time, date);
     ShowMemoryMark();
-    ShowAverageKey(StepAverageBlink(state_.AverageState));
+    StepAverageBlink(state_);
+    ShowAverageKey(AverageKeyColourAfterBlink(state_.AverageState));
 }
 
 void StatusLine::SyncAverageKey() {

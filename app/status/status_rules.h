@@ -23,15 +23,13 @@ inline bool ShowsMemoryMark(Extended memoryValue) {
 
 enum class AverageKeyColour { Unchanged, Red, ButtonFace };
 
-// One step of the Avr key's blink while average mode collects: phase 1 turns the key red and
-// moves to phase 2, phase 2 gives it back its face and moves to phase 1; off (0) leaves it alone.
-inline AverageKeyColour StepAverageBlink(std::uint8_t& averageState) {
+// The Avr key after the engine's blink step (StepAverageBlink): phase 2, just entered from 1,
+// turns it red, phase 1 gives it back its face; off (0) leaves it alone.
+constexpr AverageKeyColour AverageKeyColourAfterBlink(std::uint8_t averageState) {
     switch (averageState) {
-        case 1:
-            averageState = 2;
-            return AverageKeyColour::Red;
         case 2:
-            averageState = 1;
+            return AverageKeyColour::Red;
+        case 1:
             return AverageKeyColour::ButtonFace;
         default:
             return AverageKeyColour::Unchanged;

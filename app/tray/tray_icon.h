@@ -25,9 +25,9 @@ class TrayIcon : public QObject {
     explicit TrayIcon(QWidget& window);
 
     bool QuitRequested() const { return quitRequested_; }
-    QMenu& PopupMenu1() { return popupMenu1_; }
-    QAction& Restore1() { return *restore1_; }
-    QAction& Close1() { return *close1_; }
+    QMenu& menu() { return popupMenu1_; }
+    QAction& showAction() { return *restore1_; }
+    QAction& quitAction() { return *close1_; }
     QSystemTrayIcon& Icon() { return icon_; }
 
     // The desktop session is ending: from now on no close request is refused.

@@ -38,7 +38,7 @@ EngineState Typed(std::string_view keys) {
     calc::MemoryClipboard clipboard;
     for (const char key : keys) {
         const std::string token(1, key);
-        calc::FindCommand(token)->run(s, clipboard);
+        calc::RunCommand(calc::FindCommand(token)->command, s, clipboard);
     }
     return s;
 }
@@ -96,7 +96,7 @@ void BM_EvaluateMultiplication(benchmark::State& state) {
         benchmark::DoNotOptimize(s.Accumulator);
         s.Accumulator = start.Accumulator;
         s.PendingOp = start.PendingOp;
-        s.ResultShown = 0;
+        s.ResultShown = false;
         s.DisplayText = start.DisplayText;
     }
 }

@@ -80,11 +80,13 @@ TEST_F(ClipboardTest, ContextMenuShownAgainReportsEachFocusChangeOnce) {
     EXPECT_EQ(reports, std::vector<qsizetype>(4, 1)) << "the focus came back to the menu";
 }
 
+// The menu's copy leaves the focus where it was: on a key that keeps it, here.
 TEST_F(ClipboardTest, MenuCopyPutsTheShownNumberOnTheClipboard) {
     Run({"1", "2", ",", "5"});
+    Find("ButtonA")->setFocus(Qt::MouseFocusReason);
     Find<QAction>("Copy1")->trigger();
     EXPECT_EQ(Offered(), QStringLiteral("12.5"));
-    EXPECT_EQ(QApplication::focusWidget(), FocusHolder());
+    EXPECT_EQ(QApplication::focusWidget(), Find("ButtonA"));
 }
 
 // The menu's paste keeps the display's colour; the other ways to paste show an entry in lime.
@@ -92,10 +94,12 @@ TEST_F(ClipboardTest, MenuPasteKeepsTheColourAfterAnOperator) {
     Offer(QStringLiteral("3.25"));
     Run({"7", "+"});
     ASSERT_EQ(DisplayColour(), kGreen);
+    Find("ButtonA")->setFocus(Qt::MouseFocusReason);
     Find<QAction>("Paste1")->trigger();
     EXPECT_EQ(Shown(), QStringLiteral("3,25"));
     EXPECT_EQ(Display()->text().size(), 21);
     EXPECT_EQ(DisplayColour(), kGreen);
+    EXPECT_EQ(QApplication::focusWidget(), Find("ButtonA")) << "the menu's paste keeps the focus";
 
     Run({"Clear", "7", "+"});
     Type(Qt::Key_V, Qt::ControlModifier);

@@ -61,9 +61,9 @@ TEST_F(WindowLayoutTest, DisplayAreaControlsSitWhereTheyBelong) {
 TEST_F(WindowLayoutTest, FieldsAndRadioButtonsHaveTheirFontsColoursAndHints) {
     auto* edit2 = Find<QLineEdit>("Edit2");
     auto* edit3 = Find<QLineEdit>("Edit3");
-    EXPECT_EQ(form->Edit2(), edit2);
-    EXPECT_EQ(form->Edit3(), edit3);
-    EXPECT_EQ(form->PanelAverage(), Find("PanelAverage"));
+    EXPECT_EQ(form->statusField(), edit2);
+    EXPECT_EQ(form->memoryMark(), edit3);
+    EXPECT_EQ(form->averageKey(), Find("PanelAverage"));
     EXPECT_TRUE(edit2->isReadOnly());
     EXPECT_FALSE(edit3->isReadOnly());
     EXPECT_EQ(edit2->palette().color(QPalette::Text), QColor(0, 255, 255));

@@ -21,7 +21,7 @@ class ErrorBoxTest : public WindowTest {};
 
 TEST_F(ErrorBoxTest, FaultIsReportedAndTheWindowGoesOn) {
     Run({"7", "/", "0"});
-    EXPECT_FALSE(form->RunCommand("="));
+    EXPECT_FALSE(form->RunCommand(Command::Equals));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], QString::fromStdString(ErrorBoxText(kDivisionByZero)));
     EXPECT_EQ(errors[0], QStringLiteral("Floating point division by zero."));

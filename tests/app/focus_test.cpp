@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "window_fixture.h"
 
 namespace calc::app::testing {
@@ -17,41 +22,6 @@ class FocusTest : public WindowTest {
 };
 
 TEST_F(FocusTest, TheHolderHasTheFocusWhenTheWindowOpens) {
-    EXPECT_EQ(QApplication::focusWidget(), FocusHolder());
-}
-
-TEST_F(FocusTest, EnterEvaluatesRightAfterStart) {
-    StartSum();
-    Type(Qt::Key_Return);
-    EXPECT_EQ(Shown(), QStringLiteral("15"));
-    EXPECT_EQ(QApplication::focusWidget(), FocusHolder());
-}
-
-TEST_F(FocusTest, EnterEvaluatesAfterAClickOnADigit) {
-    Run({"1", "2", "+"});
-    Click("Button7");
-    EXPECT_EQ(QApplication::focusWidget(), FocusHolder());
-    Type(Qt::Key_Return);
-    EXPECT_EQ(Shown(), QStringLiteral("19"));
-}
-
-// A click on "A" leaves the focus on "A"; Enter still evaluates, and only once.
-TEST_F(FocusTest, EnterEvaluatesEvenWhileAKeyThatKeepsTheFocusHasIt) {
-    Run({"$", "1"});
-    Click("ButtonA");
-    ASSERT_EQ(QApplication::focusWidget(), Find("ButtonA"));
-    Run({"+", "6"});
-    Type(Qt::Key_Return);
-    EXPECT_EQ(Shown(), QStringLiteral("32")) << "$1A + 6";
-    EXPECT_EQ(QApplication::focusWidget(), FocusHolder());
-}
-
-TEST_F(FocusTest, EnterEvaluatesWhileTheDisplayHasTheFocus) {
-    StartSum();
-    QTest::mouseClick(Display(), Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), Display());
-    Type(Qt::Key_Return);
-    EXPECT_EQ(Shown(), QStringLiteral("15"));
     EXPECT_EQ(QApplication::focusWidget(), FocusHolder());
 }
 
@@ -131,6 +101,47 @@ TEST_F(FocusTest, TheHolderTakesTheFocusBackWhenTheWindowIsActivatedAgain) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_EQ(QApplication::focusWidget(), FocusHolder());
 }
+
+// Enter means "=" wherever the focus is: on the holder, after a click on a digit (which gives the
+// focus back), on a key that keeps it, on the display. It evaluates once, and the holder takes
+// the focus back.
+struct EnterCase {
+    const char* label;
+    std::vector<std::string_view> before;  // commands run before the click
+    const char* clicked;                   // the control clicked, or nullptr
+    const char* focused;                   // the control that has the focus when Enter comes
+    std::vector<std::string_view> after;   // commands run after the click
+    const char* shown;
+};
+
+void PrintTo(const EnterCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+const EnterCase kEnterCases[] = {
+    {"RightAfterStart", {"1", "2", "+", "3"}, nullptr, "Button11", {}, "15"},
+    {"AfterAClickOnADigit", {"1", "2", "+"}, "Button7", "Button11", {}, "19"},
+    {"WhileAKeyThatKeepsTheFocusHasIt", {"$", "1"}, "ButtonA", "ButtonA", {"+", "6"}, "32"},
+    {"WhileTheDisplayHasTheFocus", {"1", "2", "+", "3"}, "Edit1", "Edit1", {}, "15"},
+};
+
+class EnterTest : public WindowTest, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterTest, EvaluatesAndGivesTheFocusToTheHolder) {
+    const EnterCase& c = GetParam();
+    for (const std::string_view token : c.before)
+        ASSERT_TRUE(form->RunCommand(CommandOf(token))) << token;
+    if (c.clicked != nullptr) QTest::mouseClick(Find(c.clicked), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), Find(c.focused));
+    for (const std::string_view token : c.after)
+        ASSERT_TRUE(form->RunCommand(CommandOf(token))) << token;
+    Type(Qt::Key_Return);
+    EXPECT_EQ(Shown(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(QApplication::focusWidget(), FocusHolder());
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, EnterTest, ::testing::ValuesIn(kEnterCases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace calc::app::testing

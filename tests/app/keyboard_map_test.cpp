@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 
@@ -48,32 +47,33 @@ TEST(KeyboardMap, FocusKeysAreLeftToTheWindow) {
 TEST(KeyboardMap, OnlyEnterIsKeptFromTheFocusedControl) {
     for (const KeyTable table : {KeyTable::Ctrl, KeyTable::Alt, KeyTable::Shift, KeyTable::Plain}) {
         for (const KeyBinding& b : Bindings(table)) {
-            EXPECT_EQ(b.consumes, b.code == vk::Return) << b.token;
+            EXPECT_EQ(b.consumes, b.code == vk::Return) << InfoOf(b.command).token;
         }
     }
     const auto enter = DecideKey(vk::Return, {});
     ASSERT_TRUE(enter && enter->binding);
-    EXPECT_EQ(enter->binding->token, "=");
+    EXPECT_EQ(enter->binding->command, Command::Equals);
     EXPECT_TRUE(enter->focusToSink);
 }
 
-// Each table holds a key once, every command exists, and the on-screen twin of a key runs the
-// same command (but for Del, which clears the memory as well).
-TEST(KeyboardMap, TablesAgreeWithTheEngineAndTheKeypad) {
+// Each table holds a key once, and every key but the hexadecimal suffix has an on-screen twin:
+// the keypad key of its command, or C for Del, which clears the memory as well.
+TEST(KeyboardMap, EachKeyOnceAndEachWithItsTwinOnScreen) {
     for (const KeyTable table : {KeyTable::Ctrl, KeyTable::Alt, KeyTable::Shift, KeyTable::Plain}) {
         std::set<int> codes;
         for (const KeyBinding& b : Bindings(table)) {
-            SCOPED_TRACE(std::string(b.token));
+            SCOPED_TRACE(std::string(InfoOf(b.command).token));
             EXPECT_TRUE(codes.insert(b.code).second) << "code " << b.code << " twice";
-            EXPECT_NE(FindCommand(b.token), nullptr);
-            if (b.twin.empty()) continue;
-            const auto keys = app::Keys();
-            const auto twin =
-                std::find_if(keys.begin(), keys.end(),
-                             [&](const app::KeyDefinition& k) { return k.name == b.twin; });
-            ASSERT_NE(twin, keys.end()) << b.twin;
-            if (b.token != "Del") {
-                EXPECT_EQ(twin->token, b.token) << b.twin;
+            const app::KeyDefinition* twin = app::TwinKey(b.command);
+            if (b.command == Command::HexSuffix) {
+                EXPECT_EQ(twin, nullptr);
+                continue;
+            }
+            ASSERT_NE(twin, nullptr);
+            if (b.command == Command::Delete) {
+                EXPECT_EQ(twin->name, "PanelClear");
+            } else {
+                EXPECT_EQ(twin->command, b.command);
             }
         }
     }

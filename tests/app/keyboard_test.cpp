@@ -146,8 +146,8 @@ Expected RunDirectly(const KeyCase& c) {
     clipboard.SetText(kClipboardText.toStdString());
     expected.state.MemoryValue = kMemory;
     for (const std::string& token : c.entry)
-        FindCommand(token)->run(expected.state, clipboard);
-    FindCommand(c.command)->run(expected.state, clipboard);
+        RunCommand(CommandOf(token), expected.state, clipboard);
+    RunCommand(CommandOf(c.command), expected.state, clipboard);
     expected.clipboard = clipboard.Text();
     return expected;
 }
@@ -159,7 +159,7 @@ TEST_P(KeyboardTableTest, KeyRunsItsCommandAndHandlesTheFocus) {
     QGuiApplication::clipboard()->setText(kClipboardText);
     form->Engine().MemoryValue = kMemory;
     for (const std::string& token : c.entry)
-        form->RunCommand(token);
+        form->RunCommand(CommandOf(token));
     const EngineState before = form->Engine();
     // The focus on a push button that keeps it, so that a move of the focus shows.
     Find("ButtonD")->setFocus(Qt::MouseFocusReason);

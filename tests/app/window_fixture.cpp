@@ -24,7 +24,13 @@ void WindowTest::TearDown() {
 
 void WindowTest::Run(std::initializer_list<std::string_view> tokens) {
     for (const std::string_view token : tokens)
-        ASSERT_TRUE(form->RunCommand(token)) << token;
+        ASSERT_TRUE(form->RunCommand(CommandOf(token))) << token;
+}
+
+Command CommandOf(std::string_view token) {
+    const CommandInfo* info = FindCommand(token);
+    EXPECT_NE(info, nullptr) << "no command is named " << token;
+    return info != nullptr ? info->command : Command::Clear;
 }
 
 void WindowTest::Click(const char* keyName) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string_view>
 
+#include "commands.h"
 #include "engine_state.h"
 #include "main_window.h"
 
@@ -43,6 +44,9 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<TForm1> form;
     QStringList errors;
 };
+
+// The command that a token names; an unknown token fails the test.
+Command CommandOf(std::string_view token);
 
 // Every register, flag and text of the engine, compared field by field.
 ::testing::AssertionResult SameState(const EngineState& actual, const EngineState& expected);

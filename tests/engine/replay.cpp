@@ -10,13 +10,9 @@ Replay& Replay::Key(const std::string& token) {
         clipboard.SetText(token.substr(5));
         return *this;
     }
-    const NamedCommand* command = FindCommand(token);
+    const CommandInfo* command = FindCommand(token);
     if (!command) throw std::invalid_argument("unknown key token: " + token);
-    try {
-        command->run(state, clipboard);
-    } catch (const FloatFault& fault) {
-        error = ErrorBoxText(fault.what());
-    }
+    if (CommandOutcome fault = RunCommand(command->command, state, clipboard)) error = fault;
     return *this;
 }
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine.h"
@@ -31,19 +33,14 @@ Verdicts Press(const std::vector<std::string>& keys, const Mutation& mutate = nu
             clipboard.SetText(keys[i].substr(5));
             continue;
         }
-        const NamedCommand* command = FindCommand(keys[i]);
+        const CommandInfo* command = FindCommand(keys[i]);
         EXPECT_NE(command, nullptr) << keys[i];
         if (command == nullptr) return verdicts;
         checker.BeforeKey(state, clipboard);
-        std::optional<std::string> fault;
-        try {
-            command->run(state, clipboard);
-        } catch (const FloatFault& e) {
-            fault = e.what();
-        }
+        std::optional<std::string> fault = RunCommand(command->command, state, clipboard);
         const bool last = i + 1 == keys.size();
         if (last && mutate) mutate(state, clipboard, fault);
-        std::string verdict = checker.AfterKey(keys[i], state, clipboard, fault);
+        std::string verdict = checker.AfterKey(command->command, state, clipboard, fault);
         if (last) {
             verdicts.last = std::move(verdict);
         } else if (!verdict.empty()) {
@@ -64,7 +61,7 @@ struct BrokenKey {
 const BrokenKey kBrokenKeys[] = {
     {"= that leaves ResultShown clear",
      {"1", "2", "+", "3", "="},
-     [](EngineState& s, MemoryClipboard&, auto&) { s.ResultShown = 0; }},
+     [](EngineState& s, MemoryClipboard&, auto&) { s.ResultShown = false; }},
     {"an operator key shown in lime",
      {"1", "2", "+"},
      [](EngineState& s, MemoryClipboard&, auto&) { s.Colour = DisplayColour::Lime; }},
@@ -88,7 +85,9 @@ const BrokenKey kBrokenKeys[] = {
      [](EngineState& s, MemoryClipboard&, auto&) { s.Accumulator = 2; }},
     {"a fault from a key that cannot fault here",
      {"5", "+"},
-     [](EngineState&, MemoryClipboard&, std::optional<std::string>& fault) { fault = kOverflow; }},
+     [](EngineState&, MemoryClipboard&, std::optional<std::string>& fault) {
+         fault = ErrorBoxText(kOverflow);
+     }},
     {"a sample list out of step with its count",
      {"Avr", "4", "="},
      [](EngineState& s, MemoryClipboard&, auto&) { s.AverageSamples.push_back(0); }},
@@ -146,18 +145,53 @@ TEST(EngineChecker, AllowsAPasteToMakeTheTextLongerAndKeysToGoOnFromThere) {
     EXPECT_EQ(v.last, "");
 }
 
-TEST(EngineChecker, KnowsEveryKeyOfTheEngine) {
-    for (const NamedCommand& command : AllCommands())
-        EXPECT_TRUE(EngineChecker::KnowsKey(command.token)) << command.token;
+// Every command of the table, pressed on a fresh calculator and on one that holds an entry, a
+// pending operation or a result, keeps the rules of its group: the checker has rules for all.
+TEST(EngineChecker, PassesEveryCommandOfTheTable) {
+    const std::vector<std::string> starts[] = {
+        {}, {"1", "2", ",", "5"}, {"7", "+"}, {"2", "+", "3", "="}, {"Avr", "4", "="}};
+    for (const CommandInfo& command : kCommands) {
+        for (std::vector<std::string> keys : starts) {
+            keys.emplace_back(command.token);
+            const Verdicts v = Press(keys);
+            EXPECT_TRUE(v.earlier.empty()) << v.earlier.front();
+            EXPECT_EQ(v.last, "") << command.token << " after " << keys.size() - 1 << " keys";
+        }
+    }
+}
+
+// The fuzzer's dictionary holds the name of every command, in the order of the table, and the
+// tick: a command added to the table is added to the dictionary too.
+TEST(EngineChecker, DictionaryNamesEveryCommand) {
+    std::ifstream dictionary(CALC_FUZZ_DICTIONARY);
+    ASSERT_TRUE(dictionary.is_open());
+    std::vector<std::string> named;
+    constexpr std::string_view kLineEnd = "\\x0a";
+    for (std::string line; std::getline(dictionary, line);) {
+        if (!line.starts_with("key")) continue;
+        // key7="\x0a6\x0a": one step, the line of a token.
+        const auto open = line.find('"');
+        ASSERT_NE(open, std::string::npos) << line;
+        std::string_view entry(line);
+        entry = entry.substr(open + 1);
+        ASSERT_TRUE(entry.starts_with(kLineEnd) && entry.ends_with(std::string(kLineEnd) + '"'))
+            << line;
+        entry.remove_prefix(kLineEnd.size());
+        entry.remove_suffix(kLineEnd.size() + 1);
+        named.emplace_back(entry);
+    }
+    std::vector<std::string> expected;
+    for (const CommandInfo& command : kCommands)
+        expected.emplace_back(command.token);
+    expected.emplace_back("tick");
+    EXPECT_EQ(named, expected);
 }
 
 TEST(EngineChecker, RejectsStatesOutOfRange) {
     EngineState s;
     EXPECT_EQ(EngineChecker::CheckState(s), "");
     const std::function<void(EngineState&)> breaks[] = {
-        [](EngineState& e) { e.PendingOp = 9; },
-        [](EngineState& e) { e.OperatorPressed = 2; },
-        [](EngineState& e) { e.ResultShown = -1; },
+        [](EngineState& e) { e.PendingOp = static_cast<PendingOpCode>(9); },
         [](EngineState& e) { e.AverageState = 3; },
         [](EngineState& e) {
             e.AverageState = 2;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,11 +51,6 @@ std::string StepLine(const Step& step) {
     __builtin_trap();
 }
 
-// One tick of the status line: a collecting average mode blinks between its two phases.
-void Tick(calc::EngineState& s) {
-    if (s.AverageState != 0) s.AverageState = s.AverageState == 1 ? 2 : 1;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -75,21 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case Step::Kind::Tick:
                 checker.BeforeKey(state, clipboard);
-                Tick(state);
+                calc::StepAverageBlink(state);
                 broken = EngineChecker::CheckState(state);
                 break;
             case Step::Kind::Key:
                 checker.BeforeKey(state, clipboard);
-                try {
-                    step.command->run(state, clipboard);
-                } catch (const calc::FloatFault& e) {
-                    fault = e.what();
-                } catch (const std::exception& e) {
-                    ReportBrokenRule(reader.Consumed(),
-                                     std::string("the key threw an exception: ") + e.what(),
-                                     checker, state);
-                }
-                broken = checker.AfterKey(step.command->token, state, clipboard, fault);
+                fault = calc::RunCommand(step.command->command, state, clipboard);
+                broken = checker.AfterKey(step.command->command, state, clipboard, fault);
                 break;
         }
         if (TraceWanted()) {

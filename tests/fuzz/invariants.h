@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "clipboard.h"
+#include "commands.h"
 #include "engine_state.h"
 
 namespace calc::fuzz {
@@ -23,16 +25,16 @@ class EngineChecker {
 
     void BeforeKey(const EngineState& s, const Clipboard& clipboard);
 
-    // After the key token ran to its end (fault empty) or stopped at a floating-point fault.
-    std::string AfterKey(std::string_view token, const EngineState& s, const Clipboard& clipboard,
+    // After the command ran to its end (fault empty) or was stopped, as the text of the error
+    // box that reports it tells. The rules of a command are those of its group in
+    // the command table.
+    std::string AfterKey(Command command, const EngineState& s, const Clipboard& clipboard,
                          const std::optional<std::string>& fault);
-
-    // Whether the checker knows the rules of a key token.
-    static bool KnowsKey(std::string_view token);
 
     struct Snapshot {
         Extended X = 0, Y = 0, M = 0;
-        std::int32_t PendingOp = 0, OperatorPressed = 0, ResultShown = 0, RadianMode = 0;
+        PendingOpCode PendingOp = opNone;
+        bool OperatorPressed = false, ResultShown = false, RadianMode = false;
         std::uint8_t AverageState = 0;
         std::int32_t AverageCount = 0;
         std::size_t SampleSlots = 0;

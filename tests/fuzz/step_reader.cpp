@@ -16,12 +16,11 @@ int HexValue(char c) {
     return -1;
 }
 
-const NamedCommand& CommandByHash(std::string_view line) {
+const CommandInfo& CommandByHash(std::string_view line) {
     std::uint32_t hash = 2166136261u;  // FNV-1a
     for (const char c : line)
         hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    const auto commands = AllCommands();
-    return commands[hash % commands.size()];
+    return kCommands[hash % kCommands.size()];
 }
 
 }  // namespace
@@ -107,7 +106,7 @@ bool StepReader::Next(Step& step) {
             step.kind = Step::Kind::Tick;
         } else {
             step.kind = Step::Kind::Key;
-            const NamedCommand* command = FindCommand(line);
+            const CommandInfo* command = FindCommand(line);
             step.command = command != nullptr ? command : &CommandByHash(line);
         }
         return true;

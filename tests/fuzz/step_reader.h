@@ -12,8 +12,8 @@ namespace calc::fuzz {
 struct Step {
     enum class Kind { Key, Clip, Tick };
     Kind kind = Kind::Key;
-    const NamedCommand* command = nullptr;  // Key: the command pressed
-    std::string clipText;                   // Clip: the text another program puts on the clipboard
+    const CommandInfo* command = nullptr;  // Key: the command pressed
+    std::string clipText;                  // Clip: the text another program puts on the clipboard
 };
 
 // Reads a fuzz input as one step per line, so that a finding is a readable key sequence:

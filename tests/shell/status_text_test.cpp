@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "average.h"
 #include "status_rules.h"
 #include "status_text.h"
 #include "time_locale.h"
@@ -137,18 +138,21 @@ TEST(MemoryMarkTest, ShowsForEveryValueThatIsNotExactlyZero) {
     EXPECT_TRUE(ShowsMemoryMark(Limits::infinity()));
 }
 
+// The engine's blink step and the key's colour after it, tick by tick.
 TEST(AverageBlinkTest, AlternatesRedAndFaceWhileCollectingAndLeavesTheKeyAloneWhenOff) {
-    std::uint8_t state = 1;
+    EngineState state;
+    state.AverageState = 1;
     const AverageKeyColour expected[] = {AverageKeyColour::Red, AverageKeyColour::ButtonFace,
                                          AverageKeyColour::Red, AverageKeyColour::ButtonFace};
-    const std::uint8_t phases[] = {2, 1, 2, 1};
     for (int tick = 0; tick < 4; ++tick) {
-        EXPECT_EQ(StepAverageBlink(state), expected[tick]) << "tick " << tick;
-        EXPECT_EQ(state, phases[tick]) << "tick " << tick;
+        StepAverageBlink(state);
+        EXPECT_EQ(AverageKeyColourAfterBlink(state.AverageState), expected[tick])
+            << "tick " << tick;
     }
-    state = 0;
-    EXPECT_EQ(StepAverageBlink(state), AverageKeyColour::Unchanged);
-    EXPECT_EQ(state, 0);
+    state.AverageState = 0;
+    StepAverageBlink(state);
+    EXPECT_EQ(AverageKeyColourAfterBlink(state.AverageState), AverageKeyColour::Unchanged);
+    EXPECT_EQ(state.AverageState, 0);
 }
 
 }  // namespace

@@ -138,11 +138,11 @@ class TrayWithHost : public TrayFixture {
 
     void OpenMenuWithRightClick() {
         ASSERT_TRUE(ClickAt(IconCentre(), 3));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return tray_->PopupMenu1().isVisible(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return tray_->menu().isVisible(); }, kWaitMs));
     }
 
     void ChooseFromMenu(QAction& item) {
-        QMenu& menu = tray_->PopupMenu1();
+        QMenu& menu = tray_->menu();
         ASSERT_TRUE(ClickAt(menu.mapToGlobal(menu.actionGeometry(&item).center()), 1));
     }
 
@@ -190,14 +190,14 @@ TEST_F(TrayWithHost, LeftClickShowsTheWindowAndClearsTheQuitRequest) {
 TEST_F(TrayWithHost, RightClickOpensTheMenuAtTheScreenCornerAndCloseCalculatorEnds) {
     const int ended = RunUntilQuit([this] {
         OpenMenuWithRightClick();
-        const QRect menu = tray_->PopupMenu1().geometry();
+        const QRect menu = tray_->menu().geometry();
         const QRect screen = Screen();
         EXPECT_TRUE(menu.contains(
             QPoint(screen.x() + screen.width() - 32, screen.y() + screen.height() - 32)))
             << "the menu covers the point 32 pixels in from the bottom-right corner";
         EXPECT_TRUE(screen.contains(menu));
         EXPECT_FALSE(menu.contains(IconCentre())) << "the menu does not open at the mouse";
-        ChooseFromMenu(tray_->Close1());
+        ChooseFromMenu(tray_->quitAction());
     });
     EXPECT_EQ(ended, 0) << "\"Close calculator\" ends the program";
     EXPECT_FALSE(tray_->Icon().isVisible()) << "the icon is removed";
@@ -208,7 +208,7 @@ TEST_F(TrayWithHost, CloseCalculatorEndsWhileTheWindowIsHidden) {
     HideToTray();
     const int ended = RunUntilQuit([this] {
         OpenMenuWithRightClick();
-        ChooseFromMenu(tray_->Close1());
+        ChooseFromMenu(tray_->quitAction());
     });
     EXPECT_EQ(ended, 0);
     EXPECT_FALSE(tray_->Icon().isVisible());
@@ -217,13 +217,13 @@ TEST_F(TrayWithHost, CloseCalculatorEndsWhileTheWindowIsHidden) {
 TEST_F(TrayWithHost, ShowCalculatorShowsTheHiddenWindowAndKeepsAShownOne) {
     HideToTray();
     OpenMenuWithRightClick();
-    ChooseFromMenu(tray_->Restore1());
+    ChooseFromMenu(tray_->showAction());
     ASSERT_TRUE(QTest::qWaitFor([this] { return window_.isVisible(); }, kWaitMs));
     EXPECT_FALSE(tray_->QuitRequested());
 
     OpenMenuWithRightClick();
-    ChooseFromMenu(tray_->Restore1());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !tray_->PopupMenu1().isVisible(); }, kWaitMs));
+    ChooseFromMenu(tray_->showAction());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !tray_->menu().isVisible(); }, kWaitMs));
     EXPECT_TRUE(window_.isVisible());
     EXPECT_FALSE(tray_->QuitRequested());
 }
@@ -266,14 +266,14 @@ TEST_F(TrayWithoutHost, ButtonsOfTheIconShowTheWindowOrOpenTheMenu) {
     emit tray_->Icon().activated(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(window_.isVisible());
     emit tray_->Icon().activated(QSystemTrayIcon::Context);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return tray_->PopupMenu1().isVisible(); }, kWaitMs));
-    tray_->PopupMenu1().close();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return tray_->menu().isVisible(); }, kWaitMs));
+    tray_->menu().close();
 }
 
 TEST_F(TrayWithoutHost, MenuHoldsShowAndCloseAroundASeparator) {
-    const QList<QAction*> items = tray_->PopupMenu1().actions();
+    const QList<QAction*> items = tray_->menu().actions();
     ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(tray_->PopupMenu1().objectName(), "PopupMenu1");
+    EXPECT_EQ(tray_->menu().objectName(), "PopupMenu1");
     EXPECT_EQ(items[0]->objectName(), "Restore1");
     EXPECT_EQ(items[0]->text(), "Show calculator");
     EXPECT_EQ(items[1]->objectName(), "N1");
