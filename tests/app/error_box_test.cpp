@@ -61,7 +61,7 @@ TEST_F(ErrorBoxTest, TheKeptBoxReportsEachFocusChangeInItOnce) {
             ok->click();
         });
         Run({"Clear", "0"});
-        EXPECT_FALSE(form->RunCommand("Lg"));  // the logarithm of zero
+        EXPECT_FALSE(form->RunCommand(Command::DecimalLog));  // the logarithm of zero
     }
     EXPECT_EQ(reports, std::vector<qsizetype>(4, 2)) << "the focus left the button and came back";
 }
