@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     // A later copy that the user declined to start brings this one's window forward: shown as
     // the tray icon's left click shows it, then made active on the user's behalf.
     marker->OnShowRequest([&Form1](std::uint32_t userTime) {
-        if (auto* tray = Form1.findChild<calc::app::TrayIcon*>()) tray->ShowWindow();
+        if (calc::app::TrayIcon* tray = Form1.trayIcon()) tray->ShowWindow();
         calc::app::ActivateOnUsersBehalf(Form1, userTime);
     });
     Form1.show();

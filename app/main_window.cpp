@@ -72,7 +72,7 @@ TForm1::TForm1(QWidget* parent)
     // The icons are not part of the first frame: they come once the window is on the screen.
     QTimer::singleShot(0, this, [this] {
         setWindowIcon(ProgramIcon());
-        new TrayIcon(*this);
+        trayIcon_ = new TrayIcon(*this);
     });
 
     CentreOnAvailableArea(*this);

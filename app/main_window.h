@@ -22,6 +22,7 @@ namespace calc::app {
 
 class DisplayField;
 class StatusLine;
+class TrayIcon;
 
 // The calculator window: the display area and the keypad, each control bound to one engine
 // command. The window owns the engine state and only shows it.
@@ -40,6 +41,8 @@ class TForm1 final : public QWidget {
     QLineEdit* statusField() const { return edit2_; }  // date and time
     QLineEdit* memoryMark() const { return edit3_; }
     QWidget* averageKey() const;
+    // The notification-area icon; null until the window is first on the screen.
+    TrayIcon* trayIcon() const { return trayIcon_; }
 
     // Runs one engine command and shows the engine state. False when a fault stopped the
     // command; the fault has been reported.
@@ -65,6 +68,7 @@ class TForm1 final : public QWidget {
     ErrorReporter reportError_;
 
     StatusLine* statusLine_ = nullptr;
+    TrayIcon* trayIcon_ = nullptr;
     DisplayField* edit1_ = nullptr;
     QLineEdit* edit2_ = nullptr;
     QLineEdit* edit3_ = nullptr;
