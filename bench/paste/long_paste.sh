@@ -39,8 +39,8 @@ if [[ -z ${LONG_PASTE_ON_XVFB:-} ]]; then
     LONG_PASTE_ON_XVFB=1 exec "$repo/tests/instance/with_xvfb.sh" \
         "$0" -s "$size" -l "$longest" -r "$runs" "$build"
 fi
-# shellcheck source=tests/e2e/e2e_lib.sh
-source "$repo/tests/e2e/e2e_lib.sh"
+# shellcheck source=tests/x_session_lib.sh
+source "$repo/tests/x_session_lib.sh"
 
 workdir=$(mktemp -d)
 trap 'end_copies; rm -rf "$workdir"' EXIT
