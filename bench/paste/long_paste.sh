@@ -13,34 +13,19 @@
 #   BUILD_DIR  the build folder with the calculator and the bench targets (default build)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=bench/bench_lib.sh
+source "$repo/bench/bench_lib.sh"
 
 size=16M
 longest=64K
 runs=3
-while getopts "s:l:r:" option; do
-    case $option in
-        s) size=$OPTARG ;;
-        l) longest=$OPTARG ;;
-        r) runs=$OPTARG ;;
-        *) sed -n '2,13p' "$0" >&2; exit 2 ;;
-    esac
-done
-shift $((OPTIND - 1))
-build=$(cd "${1:-$repo/build}" && pwd)
-
+read_options 2,13 s=size l=longest r=runs -- "$@"
 CALCULATOR=$build/app/calculator
 probe=$build/bench/paste/window_ping_probe
-for program in "$CALCULATOR" "$probe"; do
-    [[ -x $program ]] || { echo "missing $program: build it first" >&2; exit 1; }
-done
-
-# Runs itself again on a private X server, so that no desktop disturbs the figures.
-if [[ -z ${LONG_PASTE_ON_XVFB:-} ]]; then
-    LONG_PASTE_ON_XVFB=1 exec "$repo/tests/instance/with_xvfb.sh" \
-        "$0" -s "$size" -l "$longest" -r "$runs" "$build"
-fi
-# shellcheck source=tests/e2e/e2e_lib.sh
-source "$repo/tests/e2e/e2e_lib.sh"
+require_built "$CALCULATOR" "$probe"
+run_on_private_x_server
+# shellcheck source=tests/x_session_lib.sh
+source "$repo/tests/x_session_lib.sh"
 
 workdir=$(mktemp -d)
 trap 'end_copies; rm -rf "$workdir"' EXIT
@@ -53,7 +38,6 @@ digits "$(numfmt --from=iec "$size")" >"$workdir/long-integer"
 fraction "$(numfmt --from=iec "$longest")" >"$workdir/longest-fraction"
 
 offer() { xclip -i -selection clipboard <"$workdir/$1" 2>/dev/null; }
-resident_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 
 # What the display shows without its padding, read back through Copy: the text when it is short,
 # else its length. Called in a command substitution, so xclip, which stays to serve the clipboard,
@@ -107,8 +91,8 @@ for ((run = 1; run <= runs; run++)); do
         label=${entry%%|*}
         # shellcheck disable=SC2086  # the keys are separate words on purpose
         times=$("$probe" "$window" ${entry#*|})
-        handled=$(sed -n 's/.*handled_ms=\([0-9]*\).*/\1/p' <<<"$times")
-        idle=$(sed -n 's/.*idle_ms=\([0-9]*\).*/\1/p' <<<"$times")
+        handled=$(field handled_ms <<<"$times")
+        idle=$(field idle_ms <<<"$times")
         handled_ms[$i]+="$handled "
         idle_ms[$i]+="$idle "
         rss=$(resident_mib "$pid")
@@ -118,11 +102,13 @@ for ((run = 1; run <= runs; run++)); do
     wait "$pid" 2>/dev/null || true
 done
 
-median() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# The median of whole milliseconds, space-separated: of an even count the lower middle one.
+lower_median() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 echo
 echo "medians of $runs runs"
 row step handled idle "" ""
 for ((i = 0; i < ${#steps[@]}; i++)); do
     [[ -n ${handled_ms[$i]:-} ]] || continue
-    row "${steps[i]%%|*}" "$(median <<<"${handled_ms[$i]}")" "$(median <<<"${idle_ms[$i]}")" "" ""
+    row "${steps[i]%%|*}" "$(lower_median <<<"${handled_ms[$i]}")" \
+        "$(lower_median <<<"${idle_ms[$i]}")" "" ""
 done

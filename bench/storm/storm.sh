@@ -14,32 +14,22 @@
 #   BUILD_DIR       the build folder with the calculator (default build)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=bench/bench_lib.sh
+source "$repo/bench/bench_lib.sh"
 
 minutes=10
 seed=1
 sample=60
 wrapper=
-while getopts "m:s:p:w:" option; do
-    case $option in
-        m) minutes=$OPTARG ;;
-        s) seed=$OPTARG ;;
-        p) sample=$OPTARG ;;
-        w) wrapper=$OPTARG ;;
-        *) sed -n '2,14p' "$0" >&2; exit 2 ;;
-    esac
-done
-shift $((OPTIND - 1))
-build=$(cd "${1:-$repo/build}" && pwd)
+read_options 2,14 m=minutes s=seed p=sample w=wrapper -- "$@"
 calculator=$build/app/calculator
-[[ -x $calculator ]] || { echo "missing $calculator: build it first" >&2; exit 1; }
+require_built "$calculator"
+run_on_private_x_server
+# shellcheck source=tests/x_session_lib.sh
+source "$repo/tests/x_session_lib.sh"
+WAIT_SECONDS=60
+POLL_SECONDS=0.1
 
-# Runs itself again on a private X server, so that no desktop takes part in the storm.
-if [[ -z ${STORM_ON_XVFB:-} ]]; then
-    STORM_ON_XVFB=1 exec "$repo/tests/instance/with_xvfb.sh" \
-        "$0" -m "$minutes" -s "$seed" -p "$sample" -w "$wrapper" "$build"
-fi
-
-readonly MAIN_TITLE='^Calculator v\. 1\.7$'
 readonly BOX_TITLE='^Calculator$'
 
 # The keys of the storm, as xdotool names them: the main block, the number pad, and chords,
@@ -77,7 +67,7 @@ clipboard_text() {
     esac
 }
 
-set_clipboard() {
+change_clipboard() {
     # xclip keeps serving the text in the background until another owner takes the clipboard.
     clipboard_text | xclip -i -selection clipboard 2>/dev/null || true
 }
@@ -85,22 +75,13 @@ set_clipboard() {
 # A point inside the keypad, in window coordinates; most land on a key.
 keypad_point() { echo "$((6 + RANDOM % 330)) $((108 + RANDOM % 378))"; }
 
-wait_for() {
-    local deadline=$((SECONDS + 60))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-main_window() { xdotool search --onlyvisible --name "$MAIN_TITLE" 2>/dev/null | head -n 1; }
-has_main_window() { [[ -n $(main_window) ]]; }
-
 # shellcheck disable=SC2086  # the wrapper is a command line of its own
 $wrapper "$calculator" &
 launcher=$!
 trap 'kill "$launcher" 2>/dev/null || true; wait "$launcher" 2>/dev/null || true' EXIT
-wait_for has_main_window || { echo "the calculator did not show its window" >&2; exit 1; }
-window=$(main_window)
+# The calculator runs under the wrapper, if any: its window, not the launcher, tells its pid.
+wait_until has_main_window || { echo "the calculator did not show its window" >&2; exit 1; }
+window=$(main_window_of)
 pid=$(xdotool getwindowpid "$window")
 # Under a wrapper the calculator is killed where it stands, so that a heap profiler's "leaked"
 # lists what the program held at the end of the storm, not what its exit left behind.
@@ -108,13 +89,11 @@ if [[ -n $wrapper ]]; then
     trap 'kill -KILL "$pid" 2>/dev/null || true; wait "$launcher" 2>/dev/null || true' EXIT
 fi
 
-rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status"; }
-
 keys=0 clicks=0 menus=0 clips=0 boxes=0
 report() {
     local elapsed=$1
     printf '%6.1f min  RSS %6s MB  keys %7d  clicks %5d  menus %4d  clipboard %5d  boxes %4d\n' \
-        "$(awk -v s="$elapsed" 'BEGIN { print s / 60 }')" "$(rss_mb)" \
+        "$(awk -v s="$elapsed" 'BEGIN { print s / 60 }')" "$(resident_mib "$pid")" \
         "$keys" "$clicks" "$menus" "$clips" "$boxes"
 }
 
@@ -159,7 +138,7 @@ run_batch() {
             esac
             menus=$((menus + 1))
         else
-            set_clipboard
+            change_clipboard
             clips=$((clips + 1))
         fi
     done

@@ -9,58 +9,26 @@
 #   BUILD_DIR  the build folder with the calculator, the bench and the test targets (default build)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=bench/bench_lib.sh
+source "$repo/bench/bench_lib.sh"
 
 runs=15
-while getopts "r:" option; do
-    case $option in
-        r) runs=$OPTARG ;;
-        *) sed -n '2,9p' "$0" >&2; exit 2 ;;
-    esac
-done
-shift $((OPTIND - 1))
-build=$(cd "${1:-$repo/build}" && pwd)
-
-calculator=$build/app/calculator
+read_options 2,9 r=runs -- "$@"
+CALCULATOR=$build/app/calculator
 probe=$build/bench/window/window_bring_forward_probe
 close_request=$build/tests/shell/shell_close_request
-for program in "$calculator" "$probe" "$close_request"; do
-    [[ -x $program ]] || { echo "missing $program: build it first" >&2; exit 1; }
-done
+require_built "$CALCULATOR" "$probe" "$close_request"
+run_on_private_x_server
+# shellcheck source=tests/x_session_lib.sh
+source "$repo/tests/x_session_lib.sh"
+WAIT_SECONDS=30
 
-# Runs itself again on a private X server, so that no desktop disturbs the figures.
-if [[ -z ${BRING_FORWARD_ON_XVFB:-} ]]; then
-    BRING_FORWARD_ON_XVFB=1 exec "$repo/tests/instance/with_xvfb.sh" "$0" -r "$runs" "$build"
-fi
-
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
-wait_for() {
-    local deadline=$((SECONDS + 30))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-hidden() { ! viewable "$1"; }
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 slowest() { sort -g | tail -n 1; }
-field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
 
-openbox --config-file /dev/null >/dev/null 2>&1 &
-pids+=($!)
-wait_for eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
-trayer --edge bottom --align left >/dev/null 2>&1 &
-pids+=($!)
-"$calculator" 2>/dev/null &
-pids+=($!)
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Calculator v\. 1\.7$' | head -n 1)
+start_window_manager
+start_helper trayer --edge bottom --align left >/dev/null 2>&1
+start_copy 2>/dev/null
+window=$(await_main_window)
 sleep 1
 
 # One answer: the window is put in `state` first, then a second copy is answered No.
@@ -70,10 +38,10 @@ measure() {
         tray) "$close_request" "$window" ;;
         minimised) xdotool windowminimize "$window" ;;
     esac
-    wait_for hidden "$window"
-    "$calculator" 2>/dev/null &
-    copy=$!
-    question=$(timeout 60 xdotool search --sync --onlyvisible --pid "$copy" | head -n 1)
+    wait_until hidden "$window"
+    start_copy 2>/dev/null
+    copy=$started
+    question=$(await_window --pid "$copy")
     coproc PROBE { "$probe" "$question" "$window"; }
     read -r -u "${PROBE[0]}" _
     xdotool windowactivate --sync "$question" key n

@@ -9,33 +9,17 @@
 #   BUILD_DIR     the build folder with the calculator and the bench targets (default build)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=bench/bench_lib.sh
+source "$repo/bench/bench_lib.sh"
 
 runs=7
 idle=60
-while getopts "r:i:" option; do
-    case $option in
-        r) runs=$OPTARG ;;
-        i) idle=$OPTARG ;;
-        *) sed -n '2,9p' "$0" >&2; exit 2 ;;
-    esac
-done
-shift $((OPTIND - 1))
-build=$(cd "${1:-$repo/build}" && pwd)
-
+read_options 2,9 r=runs i=idle -- "$@"
 calculator=$build/app/calculator
 floor=$build/bench/window/window_floor
 probe=$build/bench/window/window_startup_probe
-for program in "$calculator" "$floor" "$probe"; do
-    [[ -x $program ]] || { echo "missing $program: build it first" >&2; exit 1; }
-done
-
-# Runs itself again on a private X server, so that no desktop disturbs the figures.
-if [[ -z ${STARTUP_ON_XVFB:-} ]]; then
-    STARTUP_ON_XVFB=1 exec "$repo/tests/instance/with_xvfb.sh" "$0" -r "$runs" -i "$idle" "$build"
-fi
-
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
+require_built "$calculator" "$floor" "$probe"
+run_on_private_x_server
 
 declare -A results
 for ((run = 1; run <= runs; run++)); do

@@ -6,22 +6,9 @@
 # Usage: bring_forward_e2e.sh CALCULATOR CLOSE_REQUEST_TOOL FOREIGN_WINDOW_TOOL (under an X server)
 set -uo pipefail
 readonly CALCULATOR=$1 CLOSE_REQUEST=$2 FOREIGN_WINDOW=$3
-# shellcheck source=tests/e2e/e2e_lib.sh
-source "$(dirname "$0")/e2e_lib.sh"
+# shellcheck source=tests/x_session_lib.sh
+source "$(dirname "$0")/../x_session_lib.sh"
 
-helpers=()
-end_all() {
-    end_copies
-    local pid
-    for pid in "${helpers[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-}
-trap end_all EXIT
-
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-hidden() { ! viewable "$1"; }
 # The window manager's lists of windows on the root, one decimal id a line.
 root_windows() {
     local id
@@ -31,16 +18,6 @@ active() { [[ $(root_windows _NET_ACTIVE_WINDOW | head -n 1) == "$1" ]]; }
 # Whether the first window stands above the second.
 above() { root_windows _NET_CLIENT_LIST_STACKING | sed -n "/^$2\$/,\$p" | grep -qx "$1"; }
 in_front() { viewable "$1" && active "$1"; }
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-# The program's icon: a small shown window of it inside the notification area.
-has_icon() {
-    local id
-    for id in $(shown_windows_of "$1"); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        ((WIDTH <= 64 && HEIGHT <= 64 && WIDTH > 1)) && return 0
-    done
-    return 1
-}
 
 # Starts a copy that finds the running one, answers its question with `key` and expects it to
 # end without a window of its own.
@@ -66,17 +43,14 @@ await_question() {
     question=$(new_window_of "$pid" "")
 }
 
-openbox --config-file /dev/null >/dev/null 2>&1 &
-helpers+=($!)
-wait_until wm_running || { fail "the window manager did not start"; exit 1; }
-trayer --edge bottom --align left &
-helpers+=($!)
+start_window_manager || fail_now "the window manager did not start"
+start_helper trayer --edge bottom --align left
 
 start_copy
 running=$started
-wait_until has_main_window "$running" || { fail "the running copy showed no window"; exit 1; }
+wait_until has_main_window "$running" || fail_now "the running copy showed no window"
 window=$(main_window_of "$running")
-wait_until has_icon "$running" || fail "the running copy put no icon in the notification area"
+wait_until find_icon "$running" || fail "the running copy put no icon in the notification area"
 
 # From the tray.
 "$CLOSE_REQUEST" "$window"
@@ -85,8 +59,7 @@ decline_a_copy
 wait_until in_front "$window" || fail "the window did not come back from the tray"
 
 # From behind another program's window, which the user clicked last.
-xmessage -geometry 600x600+0+0 -name calculator-cover "in front of the calculator" &
-helpers+=($!)
+start_helper xmessage -geometry 600x600+0+0 -name calculator-cover "in front of the calculator"
 cover_window() { xdotool search --onlyvisible --classname '^calculator-cover$' 2>/dev/null | head -n 1; }
 wait_until cover_window >/dev/null || fail "the covering window did not come up"
 cover=$(cover_window)
@@ -111,11 +84,10 @@ if await_question "$second"; then
     wait_until has_main_window "$second" || fail "the second copy did not start after Yes"
 fi
 end_copies
-started_pids=()
 
 # Another program's window titled "Calculator" is asked about, but gets no request.
 coproc FOREIGN { "$FOREIGN_WINDOW"; }
-helpers+=("$FOREIGN_PID")
+helper_pids+=("$FOREIGN_PID")
 if ! read -r -t "$WAIT_SECONDS" -u "${FOREIGN[0]}" line || [[ $line != ready ]]; then
     fail "the foreign window did not come up"
 fi

@@ -5,28 +5,13 @@
 # an X server).
 set -uo pipefail
 readonly CALCULATOR=$1
-# shellcheck source=tests/e2e/e2e_lib.sh
-source "$(dirname "$0")/e2e_lib.sh"
-
-clipboard_differs_from() { [[ $(clipboard) != "$1" ]]; }
-
-# Types `keys` after Esc and then Ctrl+C; the clipboard must then hold `expected`. Until then it
-# holds `before` (a sentinel text unless given).
-check() {
-    local expected=$1 keys=$2 before=${3:-"clipboard before the copy"}
-    set_clipboard "$before"
-    # shellcheck disable=SC2086  # the keys are separate words on purpose
-    type_into "$window" Escape $keys ctrl+c
-    if ! wait_until clipboard_differs_from "$before"; then
-        fail "$setting [$keys]: nothing was copied"
-    elif [[ $(clipboard) != "$expected" ]]; then
-        fail "$setting [$keys]: copied \"$(clipboard)\", expected \"$expected\""
-    fi
-}
+# shellcheck source=tests/x_session_lib.sh
+source "$(dirname "$0")/../x_session_lib.sh"
 
 # Pashto's decimal point is two bytes long in UTF-8; German's is the comma, with the point
 # grouping thousands; the last one keeps an English interface with Pashto numbers.
 for setting in "LANG=ps_AF.UTF-8" "LANG=de_DE.UTF-8" "LANG=en_US.UTF-8 LC_NUMERIC=ps_AF.UTF-8"; do
+    copy_context=$setting
     for assignment in $setting; do
         locale=${assignment#*=}
         if ! locale -a | grep -qix "${locale/UTF-8/utf8}"; then
@@ -44,11 +29,11 @@ for setting in "LANG=ps_AF.UTF-8" "LANG=de_DE.UTF-8" "LANG=en_US.UTF-8 LC_NUMERI
     fi
     window=$(main_window_of "$calculator")
 
-    check 56 "7 asterisk 8 Return"
-    check 0.33333333333333333 "1 slash 3 Return"
-    check 2.5 "5 slash 2 Return"
-    check 1.8446744073709552e19 "2 shift+6 6 4 Return"
-    check 3.5 "ctrl+v plus 1 Return" 2.5 # paste reads the clipboard's point
+    check_copy 56 "7 asterisk 8 Return"
+    check_copy 0.33333333333333333 "1 slash 3 Return"
+    check_copy 2.5 "5 slash 2 Return"
+    check_copy 1.8446744073709552e19 "2 shift+6 6 4 Return"
+    check_copy 3.5 "ctrl+v plus 1 Return" 2.5 # paste reads the clipboard's point
     process_ended "$calculator" && fail "$setting: the calculator ended while typing"
     kill "$calculator" 2>/dev/null
     wait "$calculator" 2>/dev/null

@@ -3,8 +3,8 @@
 # events. Usage: single_instance_e2e.sh CALCULATOR (under an X server).
 set -uo pipefail
 readonly CALCULATOR=$1
-# shellcheck source=tests/e2e/e2e_lib.sh
-source "$(dirname "$0")/e2e_lib.sh"
+# shellcheck source=tests/x_session_lib.sh
+source "$(dirname "$0")/../x_session_lib.sh"
 
 # Waits for the start-up question of a starting copy: a shown window of it other than the
 # `known` ones, while it shows no main window. Leaves the question's window in $question.

@@ -5,21 +5,11 @@
 # Usage: wayland_session_e2e.sh CALCULATOR CLOSE_REQUEST_TOOL
 set -uo pipefail
 readonly CALCULATOR=$1 CLOSE_REQUEST=$2
-# shellcheck source=tests/e2e/e2e_lib.sh
-source "$(dirname "$0")/e2e_lib.sh"
+# shellcheck source=tests/x_session_lib.sh
+source "$(dirname "$0")/../x_session_lib.sh"
 
 workdir=$(mktemp -d)
-weston=
-end_session() {
-    end_copies
-    if [[ -n $weston ]]; then
-        # Its XWayland server ends with it.
-        kill "$weston" 2>/dev/null || true
-        wait "$weston" 2>/dev/null || true
-    fi
-    rm -rf "$workdir"
-}
-trap end_session EXIT
+trap 'end_all; rm -rf "$workdir"' EXIT
 
 # The platform plugin a process has loaded: xcb or wayland.
 uses_plugin() { grep -q "libq$2" "/proc/$1/maps" 2>/dev/null; }
@@ -28,9 +18,9 @@ mkdir -m 700 "$workdir/runtime"
 export XDG_RUNTIME_DIR=$workdir/runtime
 # No keyboard or panel programs of the compositor's own: only the calculator's processes run.
 printf '[core]\nidle-time=0\n[input-method]\npath=\n' >"$workdir/weston.ini"
-weston --config="$workdir/weston.ini" --backend=headless-backend.so --shell=kiosk-shell.so \
-    --xwayland --socket=calculator-test >"$workdir/weston.log" 2>&1 &
-weston=$!
+# The compositor's XWayland server ends with it.
+start_helper weston --config="$workdir/weston.ini" --backend=headless-backend.so \
+    --shell=kiosk-shell.so --xwayland --socket=calculator-test >"$workdir/weston.log" 2>&1
 x_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$workdir/weston.log"; }
 offers_x_display() { [[ -n $(x_display) ]]; }
 if ! wait_until offers_x_display; then

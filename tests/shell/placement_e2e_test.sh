@@ -4,28 +4,14 @@
 # (openbox): at start, and still after it was hidden to the tray and shown again.
 # Usage: placement_e2e_test.sh CALCULATOR CLOSE_REQUEST_TOOL (under an X server)
 set -euo pipefail
-readonly calculator=$1 close_request=$2
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-wait_for() {
-    local deadline=$((SECONDS + 30))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+readonly CALCULATOR=$1 CLOSE_REQUEST=$2
+# shellcheck source=tests/x_session_lib.sh
+source "$(dirname "$0")/../x_session_lib.sh"
+WAIT_SECONDS=30
+POLL_SECONDS=0.1
+
 # The numbers of a root or window property: "xprop ... = 1, 2, 3" gives "1 2 3".
 numbers() { xprop "$@" 2>/dev/null | sed -n 's/.* = //p' | tr -d ','; }
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-hidden() { ! viewable "$1"; }
 framed() { [[ -n $(numbers -id "$window" _NET_FRAME_EXTENTS) ]]; }
 reserved() { read -r _ _ _ height _ <<<"$(numbers -root _NET_WORKAREA)" && ((height < 1024)); }
 
@@ -49,34 +35,28 @@ centred() {
     ((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1))
 }
 expect_centred() {
-    centred || fail "$1: the frame stands off the available area's middle by $(off_centre) half pixels"
+    centred || fail_now "$1: the frame stands off the available area's middle by $(off_centre) half pixels"
 }
 
-openbox --config-file /dev/null >/dev/null 2>&1 &
-pids+=($!)
-wait_for wm_running || fail "the window manager did not start"
+start_window_manager || fail_now "the window manager did not start"
 # A panel along the bottom edge that the available area leaves out, and holds the tray.
-trayer --edge bottom --align left --height 40 --SetDockType true --SetPartialStrut true &
-pids+=($!)
-wait_for reserved || fail "the panel reserved no edge of the screen"
+start_helper trayer --edge bottom --align left --height 40 --SetDockType true --SetPartialStrut true
+wait_until reserved || fail_now "the panel reserved no edge of the screen"
 
-"$calculator" &
-pids+=($!)
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Calculator v\. 1\.7$' | head -n 1)
-[[ -n $window ]] || fail "no window titled \"Calculator v. 1.7\""
-wait_for framed || fail "the window manager did not frame the window"
+start_copy
+window=$(await_main_window)
+[[ -n $window ]] || fail_now "no window titled \"Calculator v. 1.7\""
+wait_until framed || fail_now "the window manager did not frame the window"
 # The frame is centred as soon as the window manager has framed the window.
-wait_for centred || true
+wait_until centred || true
 expect_centred "at start"
 
-"$close_request" "$window"
-wait_for hidden "$window" || fail "closing did not hide the window to the tray"
-"$calculator" &
-second=$!
-pids+=("$second")
-question=$(timeout 60 xdotool search --sync --onlyvisible --pid "$second" | head -n 1)
+"$CLOSE_REQUEST" "$window"
+wait_until hidden "$window" || fail_now "closing did not hide the window to the tray"
+start_copy
+question=$(await_window --pid "$started")
 xdotool windowactivate --sync "$question" key n
-wait_for viewable "$window" || fail "the window did not come back"
+wait_until viewable "$window" || fail_now "the window did not come back"
 sleep 0.5
 expect_centred "shown again"
 echo "the frame stands in the middle of the available area"

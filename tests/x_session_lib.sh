@@ -1,0 +1,150 @@
+# shellcheck shell=bash
+# Helpers for driving the calculator through a real X server, sourced by the end-to-end tests and
+# the benchmarks. Every wait is bounded: a step that never comes fails instead of hanging.
+
+readonly MAIN_TITLE_PATTERN='^Calculator v\. 1\.7$'
+# How long wait_until polls a condition, and how often; a script may set others after sourcing.
+WAIT_SECONDS=20
+POLL_SECONDS=0.05
+
+failures=0
+# A failed check: counted, and the script goes on with the next one.
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+# A failed check that the rest of the script cannot do without.
+fail_now() {
+    fail "$@"
+    exit 1
+}
+
+# Runs the given command until it succeeds; fails after WAIT_SECONDS.
+wait_until() {
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep "$POLL_SECONDS"
+    done
+}
+
+# What the script starts ends with it: the copies of the calculator first, then the helpers (a
+# window manager, a notification area).
+started_pids=()
+helper_pids=()
+end_processes() {
+    local pid
+    for pid in "$@"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+end_copies() {
+    end_processes "${started_pids[@]}"
+    started_pids=()
+}
+end_all() {
+    end_copies
+    end_processes "${helper_pids[@]}"
+}
+trap end_all EXIT
+
+# Starts a copy of the calculator in the background; its pid is left in $started.
+start_copy() {
+    "$CALCULATOR" &
+    started=$!
+    started_pids+=("$started")
+}
+# Starts a helper program in the background.
+start_helper() {
+    "$@" &
+    helper_pids+=("$!")
+}
+
+process_running() { kill -0 "$1" 2>/dev/null; }
+process_ended() { ! process_running "$1"; }
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# Starts openbox, a window manager that frames and activates windows, and waits until it runs.
+start_window_manager() {
+    start_helper openbox --config-file /dev/null >/dev/null 2>&1
+    wait_until wm_running
+}
+
+# The shown windows of a process, one id a line.
+shown_windows_of() {
+    xdotool search --onlyvisible --pid "$1" 2>/dev/null || true
+}
+
+# The shown main window of a process (of any process when none is given), if there is one.
+main_window_of() {
+    xdotool search --all --onlyvisible ${1:+--pid "$1"} --name "$MAIN_TITLE_PATTERN" 2>/dev/null |
+        head -n 1
+}
+
+has_main_window() { [[ -n $(main_window_of "${1:-}") ]]; }
+
+# A shown window of the process other than the given ones (space-separated); prints its id.
+new_window_of() {
+    local pid=$1 known=" $2 " window
+    for window in $(shown_windows_of "$pid"); do
+        if [[ $known != *" $window "* ]]; then
+            echo "$window"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# The first shown window that `xdotool search` finds with the given options; waits a minute at
+# most for one.
+await_window() { timeout 60 xdotool search --sync --onlyvisible "$@" | head -n 1; }
+await_main_window() { await_window --name "$MAIN_TITLE_PATTERN"; }
+
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+hidden() { ! viewable "$1"; }
+
+# The program's icon: a small shown window of the process inside the notification area. Leaves
+# the icon's middle in icon_x and icon_y.
+# shellcheck disable=SC2034  # icon_x and icon_y are read by the scripts that click the icon
+find_icon() {
+    local id
+    for id in $(shown_windows_of "$1"); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        if ((WIDTH <= 64 && HEIGHT <= 64 && WIDTH > 1)); then
+            icon_x=$((X + WIDTH / 2))
+            icon_y=$((Y + HEIGHT / 2))
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Gives the window the keyboard focus (there is no window manager to do it) and types keys.
+type_into() {
+    local window=$1
+    shift
+    xdotool windowfocus --sync "$window"
+    xdotool key --delay 20 "$@"
+}
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+set_clipboard() { printf '%s' "$1" | xclip -i -selection clipboard; }
+clipboard_differs_from() { [[ $(clipboard) != "$1" ]]; }
+
+# Types `keys` into $window after Esc and then Ctrl+C; the clipboard must then hold `expected`.
+# Until then it holds `before` (a sentinel text unless given): once it has changed, every key typed
+# has been handled. A failure names the keys after $copy_context, when the script sets one.
+copy_context=
+check_copy() {
+    local expected=$1 keys=$2 before=${3:-"clipboard before the copy"}
+    local named="${copy_context:+$copy_context }[$keys]"
+    set_clipboard "$before"
+    # shellcheck disable=SC2086  # the keys are separate words on purpose
+    type_into "$window" Escape $keys ctrl+c
+    if ! wait_until clipboard_differs_from "$before"; then
+        fail "$named: nothing was copied"
+    elif [[ $(clipboard) != "$expected" ]]; then
+        fail "$named: copied \"$(clipboard)\", expected \"$expected\""
+    fi
+}
