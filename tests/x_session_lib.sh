@@ -96,6 +96,24 @@ new_window_of() {
     return 1
 }
 
+# Waits for the start-up question of a starting copy: a shown window of it other than the
+# `known` ones (space-separated), while it shows no main window. Leaves the question's window in
+# $question.
+# shellcheck disable=SC2034  # question is read by the scripts that answer it
+await_question() {
+    local pid=$1 known=${2:-}
+    question=
+    if ! wait_until new_window_of "$pid" "$known" >/dev/null; then
+        fail "copy $pid asked nothing"
+        return 1
+    fi
+    if has_main_window "$pid"; then
+        fail "copy $pid showed its window before the answer"
+        return 1
+    fi
+    question=$(new_window_of "$pid" "$known")
+}
+
 # The first shown window that `xdotool search` finds with the given options; waits a minute at
 # most for one.
 await_window() { timeout 60 xdotool search --sync --onlyvisible "$@" | head -n 1; }

@@ -19,7 +19,7 @@ active() { [[ $(root_windows _NET_ACTIVE_WINDOW | head -n 1) == "$1" ]]; }
 above() { root_windows _NET_CLIENT_LIST_STACKING | sed -n "/^$2\$/,\$p" | grep -qx "$1"; }
 in_front() { viewable "$1" && active "$1"; }
 
-# Starts a copy that finds the running one, answers its question with `key` and expects it to
+# Starts a copy that finds the running one, answers its question with No and expects it to
 # end without a window of its own.
 decline_a_copy() {
     start_copy
@@ -31,16 +31,6 @@ decline_a_copy() {
         return 1
     fi
     wait "$copy" || fail "the declined copy ended with status $?"
-}
-await_question() {
-    local pid=$1
-    question=
-    if ! wait_until new_window_of "$pid" "" >/dev/null; then
-        fail "copy $pid asked nothing"
-        return 1
-    fi
-    has_main_window "$pid" && fail "copy $pid showed its window before the answer"
-    question=$(new_window_of "$pid" "")
 }
 
 start_window_manager || fail_now "the window manager did not start"

@@ -6,22 +6,6 @@ readonly CALCULATOR=$1
 # shellcheck source=tests/x_session_lib.sh
 source "$(dirname "$0")/../x_session_lib.sh"
 
-# Waits for the start-up question of a starting copy: a shown window of it other than the
-# `known` ones, while it shows no main window. Leaves the question's window in $question.
-await_question() {
-    local pid=$1 known=${2:-}
-    question=
-    if ! wait_until new_window_of "$pid" "$known" >/dev/null; then
-        fail "copy $pid asked nothing"
-        return 1
-    fi
-    if has_main_window "$pid"; then
-        fail "copy $pid showed its window before the answer"
-        return 1
-    fi
-    question=$(new_window_of "$pid" "$known")
-}
-
 # Answers the question shown in `window`: n for No, Return for the default, Yes.
 answer() { type_into "$1" "$2"; }
 
