@@ -1,7 +1,6 @@
 # Compiler warnings for the calculator's own targets: the same set on every target that compiles
-# code, given to each target rather than to the whole directory tree, so that nothing outside the
-# project inherits them. -Werror is a choice (CALC_WERROR): on in the test command and CI, off by
-# default so that a newer compiler's new warnings do not stop a packager's build.
+# code. -Werror is a choice (CALC_WERROR): on in the test command and CI, off by default so that
+# a newer compiler's new warnings do not stop a packager's build.
 
 set(calc_warning_options -Wall -Wextra)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
@@ -12,18 +11,3 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
   list(APPEND calc_warning_options -Wno-restrict)
 endif()
 
-# Gives the warnings to every target that compiles code in DIRECTORY and the folders below it.
-function(calc_add_warnings directory)
-  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
-  foreach(target IN LISTS targets)
-    get_target_property(type ${target} TYPE)
-    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
-      target_compile_options(${target} PRIVATE ${calc_warning_options})
-      set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ${CALC_WERROR})
-    endif()
-  endforeach()
-  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
-  foreach(subdirectory IN LISTS subdirectories)
-    calc_add_warnings(${subdirectory})
-  endforeach()
-endfunction()

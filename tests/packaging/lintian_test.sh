@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a build tree and runs Debian's package checker on it: no error and
-# no warning may remain. The informational tags are shown too. Usage: lintian_test.sh BUILD_DIR
+# no warning may remain. The informational tags are shown too; of a hardened build's package, no
+# tag about hardening may remain either. Usage: lintian_test.sh BUILD_DIR [hardened]
 set -euo pipefail
 
-build_dir=$1
+build_dir=$1 hardened=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -14,5 +15,13 @@ debs=("$work"/out/*.deb)
 
 echo "lintian ${debs[0]##*/}:"
 # Lintian warns that it runs as root, which the test command does; that is not about the package.
+status=0
 lintian --fail-on error,warning --display-level ">=info" --tag-display-limit 0 "${debs[0]}" \
-  2> >(grep -v "running with root privileges is not recommended" >&2)
+  >"$work/lintian.txt" 2> >(grep -v "running with root privileges is not recommended" >&2) ||
+  status=$?
+cat "$work/lintian.txt"
+((status == 0)) || { echo "FAIL: lintian reported errors or warnings" >&2; exit 1; }
+if [[ $hardened == hardened ]] && grep -q ': hardening-' "$work/lintian.txt"; then
+  echo "FAIL: the program of a hardened build lacks some of the hardening" >&2
+  exit 1
+fi
