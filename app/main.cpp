@@ -2,9 +2,12 @@
 #include <QStyleHints>
 #include <QtGlobal>
 
+#include <optional>
+
 #include "main_window.h"
 #include "session_platform.h"
 #include "single_instance.h"
+#include "start_failure.h"
 #include "tray_icon.h"
 #include "window_activation.h"
 
@@ -13,7 +16,11 @@ int main(int argc, char** argv) {
     // the X connection costs less than the round trip that shared-memory painting waits for.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     calc::app::ChoosePlatformForSession();
-    QApplication app(argc, argv);
+    std::optional<QApplication> app;
+    {
+        const calc::app::ExitOnFatalMessage noDisplayIsAFailure;
+        app.emplace(argc, argv);
+    }
     // A caret that blinks would wake the program twice a second; the memory mark's field is the
     // only one that can show one.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
