@@ -8,6 +8,7 @@
 namespace calc::app {
 namespace {
 
+// The handler in place before; it still reports every message.
 QtMessageHandler reportingHandler = nullptr;
 
 void ReportThenExitOnFatal(QtMsgType type, const QMessageLogContext& context,
@@ -20,13 +21,12 @@ void ReportThenExitOnFatal(QtMsgType type, const QMessageLogContext& context,
 
 }  // namespace
 
-ExitOnFatalMessage::ExitOnFatalMessage()
-    : previous_(qInstallMessageHandler(ReportThenExitOnFatal)) {
-    reportingHandler = previous_;
+ExitOnFatalMessage::ExitOnFatalMessage() {
+    reportingHandler = qInstallMessageHandler(ReportThenExitOnFatal);
 }
 
 ExitOnFatalMessage::~ExitOnFatalMessage() {
-    qInstallMessageHandler(previous_);
+    qInstallMessageHandler(reportingHandler);
 }
 
 }  // namespace calc::app

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QtGlobal>
-
 namespace calc::app {
 
 // While it lives, a fatal message from Qt ends the program with status 1 once Qt has reported
@@ -14,9 +12,6 @@ class ExitOnFatalMessage {
     ~ExitOnFatalMessage();
     ExitOnFatalMessage(const ExitOnFatalMessage&) = delete;
     ExitOnFatalMessage& operator=(const ExitOnFatalMessage&) = delete;
-
-  private:
-    QtMessageHandler previous_;
 };
 
 }  // namespace calc::app
