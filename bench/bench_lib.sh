@@ -42,7 +42,7 @@ require_built() {
 # figures; returns once the script runs there.
 run_on_private_x_server() {
     if [[ -z ${BENCH_ON_XVFB:-} ]]; then
-        BENCH_ON_XVFB=1 exec "$repo/tests/instance/with_xvfb.sh" "$0" "${bench_arguments[@]}"
+        BENCH_ON_XVFB=1 exec "$repo/tests/with_xvfb.sh" "$0" "${bench_arguments[@]}"
     fi
 }
 

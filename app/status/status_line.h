@@ -77,7 +77,7 @@ class StatusLine : public QObject {
     std::string shownText_;  // the text the field shows
     std::string dateText_;   // the date when the field was last fitted
     StatusForm shownForm_;
-    QTimer timer1_;
+    QTimer timer1_{this};  // a child, so that the window's timer is found by its name
     QPalette averageFace_;
     bool averageKeyRed_ = false;
 };

@@ -4,18 +4,20 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "answer_box.h"
 #include "error_box.h"
 #include "fault.h"
 #include "window_fixture.h"
 
 namespace calc::app::testing {
 namespace {
+
+using calc::tests::WhenBoxOpens;
 
 class ErrorBoxTest : public WindowTest {};
 
@@ -48,17 +50,14 @@ TEST_F(ErrorBoxTest, TheKeptBoxReportsEachFocusChangeInItOnce) {
     form->SetErrorReporter(ShowErrorBox);
     std::vector<qsizetype> reports;
     for (int showing = 0; showing < 4; ++showing) {
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            EXPECT_TRUE(QTest::qWaitFor(
-                [box] { return QGuiApplication::focusWindow() == box->windowHandle(); }));
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
+        WhenBoxOpens([&](QMessageBox& box) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&box] { return QGuiApplication::focusWindow() == box.windowHandle(); }));
+            QAbstractButton* ok = box.button(QMessageBox::Ok);
             QSignalSpy focusReports(qApp, &QGuiApplication::focusObjectChanged);
             ok->clearFocus();
             ok->setFocus();
             reports.push_back(focusReports.count());
-            ok->click();
         });
         Run({"Clear", "0"});
         EXPECT_FALSE(form->RunCommand(Command::DecimalLog));  // the logarithm of zero
@@ -71,15 +70,12 @@ TEST(ErrorBox, IsAModalCriticalBoxCaptionedCalculatorWithOk) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     bool modal = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = box->standardButtons();
-        modal = box->isModal();
-        box->button(QMessageBox::Ok)->click();
+    WhenBoxOpens([&](QMessageBox& box) {
+        title = box.windowTitle();
+        text = box.text();
+        icon = box.icon();
+        buttons = box.standardButtons();
+        modal = box.isModal();
     });
     ShowErrorBox(nullptr, QStringLiteral("Floating point overflow."));
     EXPECT_EQ(title, QStringLiteral("Calculator"));
@@ -99,12 +95,9 @@ TEST(ErrorBox, AWindowReportsEveryFaultInTheSameBox) {
     std::vector<QPointer<QMessageBox>> boxes;
     QStringList shownTexts;
     for (const QString& text : texts) {
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            boxes.emplace_back(box);
-            shownTexts.append(box->text());
-            box->button(QMessageBox::Ok)->click();
+        WhenBoxOpens([&](QMessageBox& box) {
+            boxes.emplace_back(&box);
+            shownTexts.append(box.text());
         });
         ShowErrorBox(&window, text);
     }
@@ -124,19 +117,15 @@ TEST(ErrorBox, AFaultWhileTheBoxIsUpGetsABoxOfItsOwn) {
     QPointer<QMessageBox> kept, nested;
     QString nestedText, keptTextAfter;
     bool nestedIsKept = true;
-    QTimer::singleShot(0, [&] {
-        kept = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_FALSE(kept.isNull());
-        QTimer::singleShot(0, [&] {
-            nested = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_FALSE(nested.isNull());
+    WhenBoxOpens([&](QMessageBox& box) {
+        kept = &box;
+        WhenBoxOpens([&](QMessageBox& inner) {
+            nested = &inner;
             nestedIsKept = nested == kept;
-            nestedText = nested->text();
-            nested->button(QMessageBox::Ok)->click();
+            nestedText = inner.text();
         });
         ShowErrorBox(&window, QStringLiteral("Floating point overflow."));
-        keptTextAfter = kept->text();
-        kept->button(QMessageBox::Ok)->click();
+        keptTextAfter = box.text();
     });
     ShowErrorBox(&window, QStringLiteral("Floating point division by zero."));
     EXPECT_FALSE(nestedIsKept);

@@ -1,8 +1,8 @@
 // The date and time in the calculator's own window, in locales of every kind of date, time and
 // script, on a fixed clock: the whole text in its field, the field before the memory mark and
 // inside its panel, the font no smaller than the legible minimum. The fonts are whatever
-// fontconfig offers the test (see CMakeLists.txt); a locale whose script no offered font covers
-// is skipped, as is a locale not generated on this machine.
+// fontconfig offers the test (see CMakeLists.txt): the locales written in Latin script are shown
+// with every font set, the others with the fonts installed.
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "line_edit_fit.h"
+#include "requirement.h"
 #include "status_fit.h"
 #include "status_line.h"
 #include "text_ink.h"
@@ -56,10 +57,10 @@ class StatusLocaleTest : public WindowTest, public ::testing::WithParamInterface
 
 TEST_P(StatusLocaleTest, WholeTextInAFieldBeforeTheMemoryMark) {
     const LocaleCase& c = GetParam();
-    if (!TimeLocale(c.locale).Found())
-        GTEST_SKIP() << c.locale << " is not generated (scripts/install-deps.sh makes it)";
-    if (!QFontDatabase::writingSystems().contains(c.script))
-        GTEST_SKIP() << "no offered font has the script of " << c.locale;
+    CALC_REQUIRE(TimeLocale(c.locale).Found(),
+                 c.locale << " is not generated (scripts/install-deps.sh makes it)");
+    CALC_REQUIRE(QFontDatabase::writingSystems().contains(c.script),
+                 "no offered font has the script of " << c.locale);
 
     auto* edit2 = Find<QLineEdit>("Edit2");
     auto* edit3 = Find<QLineEdit>("Edit3");
@@ -94,37 +95,42 @@ TEST_P(StatusLocaleTest, WholeTextInAFieldBeforeTheMemoryMark) {
 constexpr auto kLatin = QFontDatabase::Latin;
 
 // Morning and evening: the AM and PM marks differ in length, and so do the hours of some digits.
-INSTANTIATE_TEST_SUITE_P(
-    Locales, StatusLocaleTest, ::testing::ValuesIn([] {
-        const std::pair<const char*, QFontDatabase::WritingSystem> locales[] = {
-            {"C", kLatin},
-            {"en_US.UTF-8", kLatin},  // 12-hour, month/day/year
-            {"de_DE.UTF-8", kLatin},  // day.month.year
-            {"ru_RU.UTF-8", kLatin},
-            {"ja_JP.UTF-8", QFontDatabase::Japanese},  // year first, CJK units
-            {"zh_CN.UTF-8", QFontDatabase::SimplifiedChinese},
-            {"ko_KR.UTF-8", QFontDatabase::Korean},
-            {"ar_SA.UTF-8", QFontDatabase::Arabic},  // right-to-left, weekday, month name
-            {"ar_EG.UTF-8", QFontDatabase::Arabic},  // right-to-left, 12-hour
-            {"ps_AF.UTF-8", QFontDatabase::Arabic},
-            {"fa_IR.UTF-8", QFontDatabase::Arabic},      // Persian digits
-            {"hi_IN.UTF-8", QFontDatabase::Devanagari},  // Devanagari day-half mark
-            {"th_TH.UTF-8", kLatin},                     // Buddhist year in Latin digits
-            {"my_MM.UTF-8", QFontDatabase::Myanmar},     // Burmese digits and weekday
-            {"he_IL.UTF-8", kLatin},                     // digits only
-        };
-        std::vector<LocaleCase> cases;
-        for (const auto& [locale, script] : locales) {
-            cases.push_back({locale, script, 9, 5, 7});
-            cases.push_back({locale, script, 23, 58, 59});
-        }
-        return cases;
-    }()),
-    [](const ::testing::TestParamInfo<LocaleCase>& info) {
-        std::string name = info.param.locale;
-        name = name.substr(0, name.find('.'));
-        return name + (info.param.hour < 12 ? "_morning" : "_evening");
-    });
+std::vector<LocaleCase> Cases(bool latin) {
+    const std::pair<const char*, QFontDatabase::WritingSystem> locales[] = {
+        {"C", kLatin},
+        {"en_US.UTF-8", kLatin},  // 12-hour, month/day/year
+        {"de_DE.UTF-8", kLatin},  // day.month.year
+        {"ru_RU.UTF-8", kLatin},
+        {"ja_JP.UTF-8", QFontDatabase::Japanese},  // year first, CJK units
+        {"zh_CN.UTF-8", QFontDatabase::SimplifiedChinese},
+        {"ko_KR.UTF-8", QFontDatabase::Korean},
+        {"ar_SA.UTF-8", QFontDatabase::Arabic},  // right-to-left, weekday, month name
+        {"ar_EG.UTF-8", QFontDatabase::Arabic},  // right-to-left, 12-hour
+        {"ps_AF.UTF-8", QFontDatabase::Arabic},
+        {"fa_IR.UTF-8", QFontDatabase::Arabic},      // Persian digits
+        {"hi_IN.UTF-8", QFontDatabase::Devanagari},  // Devanagari day-half mark
+        {"th_TH.UTF-8", kLatin},                     // Buddhist year in Latin digits
+        {"my_MM.UTF-8", QFontDatabase::Myanmar},     // Burmese digits and weekday
+        {"he_IL.UTF-8", kLatin},                     // digits only
+    };
+    std::vector<LocaleCase> cases;
+    for (const auto& [locale, script] : locales) {
+        if ((script == kLatin) != latin) continue;
+        cases.push_back({locale, script, 9, 5, 7});
+        cases.push_back({locale, script, 23, 58, 59});
+    }
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<LocaleCase>& info) {
+    std::string name = info.param.locale;
+    name = name.substr(0, name.find('.'));
+    return name + (info.param.hour < 12 ? "_morning" : "_evening");
+}
+
+INSTANTIATE_TEST_SUITE_P(LatinScript, StatusLocaleTest, ::testing::ValuesIn(Cases(true)), CaseName);
+INSTANTIATE_TEST_SUITE_P(OtherScripts, StatusLocaleTest, ::testing::ValuesIn(Cases(false)),
+                         CaseName);
 
 }  // namespace
 }  // namespace calc::app::testing

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 
 #include "main_window.h"
+#include "requirement.h"
 #include "status_fit.h"
 #include "text_ink.h"
 #include "time_locale.h"
@@ -26,8 +28,8 @@ QString LocaleName() {
 }
 
 TEST(StatusScreenshotTest, ClockShownWholeOnTheScreen) {
-    if (!TimeLocale("").Found())
-        GTEST_SKIP() << "the locale of LC_ALL is not generated (scripts/install-deps.sh makes it)";
+    CALC_REQUIRE(TimeLocale("").Found(),
+                 "the locale of LC_ALL is not generated (scripts/install-deps.sh makes it)");
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -36,20 +38,20 @@ TEST(StatusScreenshotTest, ClockShownWholeOnTheScreen) {
     ASSERT_NE(edit2, nullptr);
     ASSERT_NE(edit3, nullptr);
 
-    // The clock shows from the first tick on. The screen is read between two ticks, once the
-    // text has stood long enough to be painted and sent to the server.
-    QImage shown;
-    QString text;
-    for (int attempt = 0; attempt < 50 && shown.isNull(); ++attempt) {
-        const QString before = edit2->text();
-        QTest::qWait(100);
-        text = edit2->text();
-        if (text.isEmpty() || text != before) continue;
-        const QPoint at = edit2->mapToGlobal(QPoint(0, 0));
-        shown =
-            form.screen()->grabWindow(0, at.x(), at.y(), edit2->width(), edit2->height()).toImage();
-    }
-    ASSERT_FALSE(shown.isNull()) << "the clock never stood still for a tenth of a second";
+    // The clock shows from the first tick on. Then the clock is held still, so that no tick can
+    // change the field between the grab of the screen and the checks of what it shows, and the
+    // field is painted and sent to the server before the screen is read.
+    ASSERT_TRUE(QTest::qWaitFor([edit2] { return !edit2->text().isEmpty(); }))
+        << "the clock never showed";
+    auto* timer1 = form.findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer1, nullptr);
+    timer1->stop();
+    edit2->repaint();
+    const QString text = edit2->text();
+    const QPoint at = edit2->mapToGlobal(QPoint(0, 0));
+    const QImage shown =
+        form.screen()->grabWindow(0, at.x(), at.y(), edit2->width(), edit2->height()).toImage();
+    ASSERT_FALSE(shown.isNull()) << "the screen could not be read";
 
     const QPoint corner = form.mapToGlobal(QPoint(0, 0));
     const QString file = QStringLiteral("status-%1.png").arg(LocaleName());

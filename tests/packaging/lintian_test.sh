@@ -1,22 +1,19 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a build tree and runs Debian's package checker on it: no error and
-# no warning may remain. The informational tags are shown too; of a hardened build's package, no
-# tag about hardening may remain either. Usage: lintian_test.sh BUILD_DIR [hardened]
+# Runs Debian's package checker on the package: no error and no warning may remain. The
+# informational tags are shown too; of a hardened build's package, no tag about hardening may
+# remain either. Usage: lintian_test.sh PACKAGE_DIR [hardened] (the folder that make_package.sh
+# made)
 set -euo pipefail
 
-build_dir=$1 hardened=${2:-}
+deb=$(echo "$1"/*.deb) hardened=${2:-}
+[[ -f $deb ]] || { echo "FAIL: no package in $1" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log"; echo "FAIL: cpack could not make the package" >&2; exit 1; }
-debs=("$work"/out/*.deb)
-[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "FAIL: expected one .deb: ${debs[*]}" >&2; exit 1; }
-
-echo "lintian ${debs[0]##*/}:"
+echo "lintian ${deb##*/}:"
 # Lintian warns that it runs as root, which the test command does; that is not about the package.
 status=0
-lintian --fail-on error,warning --display-level ">=info" --tag-display-limit 0 "${debs[0]}" \
+lintian --fail-on error,warning --display-level ">=info" --tag-display-limit 0 "$deb" \
   >"$work/lintian.txt" 2> >(grep -v "running with root privileges is not recommended" >&2) ||
   status=$?
 cat "$work/lintian.txt"

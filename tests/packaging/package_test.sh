@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a build tree, unpacks it into a scratch root, checks what it
-# holds and starts the installed program, whose window must appear. Needs an X display (run it
-# under xvfb-run). Usage: package_test.sh BUILD_DIR
+# Unpacks the Debian package into a scratch root, checks what it holds and starts the installed
+# program, whose window must appear. Needs an X display (run it under tests/with_xvfb.sh).
+# Usage: package_test.sh PACKAGE_DIR (the folder that make_package.sh made)
 set -euo pipefail
 
-build_dir=$1
+deb=$(echo "$1"/*.deb)
+[[ -f $deb ]] || { echo "FAIL: no package in $1" >&2; exit 1; }
 app_id=io.github.calculator.Calculator
 work=$(mktemp -d)
 program_pid=
@@ -14,12 +15,6 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-
-cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log"; fail "cpack could not make the package"; }
-debs=("$work"/out/*.deb)
-[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "expected one .deb, found: ${debs[*]}"
-deb=${debs[0]}
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for dependency in libqt6widgets6 libqt6gui6 libc6 fonts-liberation2; do

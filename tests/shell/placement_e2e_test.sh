@@ -34,8 +34,10 @@ centred() {
     read -r dx dy <<<"$(off_centre)"
     ((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1))
 }
+# The window manager places the frame once it has framed the window; waits for that.
 expect_centred() {
-    centred || fail_now "$1: the frame stands off the available area's middle by $(off_centre) half pixels"
+    wait_until centred ||
+        fail_now "$1: the frame stands off the available area's middle by $(off_centre) half pixels"
 }
 
 start_window_manager || fail_now "the window manager did not start"
@@ -47,8 +49,6 @@ start_copy
 window=$(await_main_window)
 [[ -n $window ]] || fail_now "no window titled \"Calculator v. 1.7\""
 wait_until framed || fail_now "the window manager did not frame the window"
-# The frame is centred as soon as the window manager has framed the window.
-wait_until centred || true
 expect_centred "at start"
 
 "$CLOSE_REQUEST" "$window"
@@ -57,6 +57,5 @@ start_copy
 question=$(await_window --pid "$started")
 xdotool windowactivate --sync "$question" key n
 wait_until viewable "$window" || fail_now "the window did not come back"
-sleep 0.5
 expect_centred "shown again"
 echo "the frame stands in the middle of the available area"

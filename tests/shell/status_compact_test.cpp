@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "requirement.h"
 #include "status_fit.h"
 #include "status_text.h"
 #include "time_locale.h"
@@ -28,11 +29,6 @@ std::tm At(int year, int month, int day, int hour, int minute, int second, int w
 
 // Sunday, 14 December 2025, 9:05:07 in the morning.
 const std::tm kMorning = At(2025, 12, 14, 9, 5, 7, 0);
-
-#define REQUIRE_LOCALE(locale, name)                                                  \
-    if (!(locale).Found())                                                            \
-    GTEST_SKIP() << "locale " << (name) << " is not generated on this machine; run: " \
-                 << "localedef -i " << std::string(name).substr(0, 5) << " -f UTF-8 " << (name)
 
 TEST(WithoutSecondsTest, TakesTheSecondsWithTheirSeparatorOrUnit) {
     const TimeLocale c("C");
@@ -65,7 +61,8 @@ TEST(WithoutSecondsTest, TakesTheSecondsWithTheirSeparatorOrUnit) {
 
 TEST(WithoutSecondsTest, WritesOutTheLocalesOwnTwelveHourPattern) {
     const TimeLocale us("en_US.UTF-8");
-    REQUIRE_LOCALE(us, "en_US.UTF-8");
+    CALC_REQUIRE(us.Found(),
+                 "locale en_US.UTF-8 is not generated (scripts/install-deps.sh makes it)");
     EXPECT_EQ(WithoutSeconds("%r", us.Get()), "%I:%M %p");
 }
 
@@ -97,7 +94,8 @@ class CompactStatusTextTest : public testing::TestWithParam<CompactCase> {};
 TEST_P(CompactStatusTextTest, LeavesOutWhatTheDetailNames) {
     const CompactCase& c = GetParam();
     const TimeLocale locale(c.locale);
-    REQUIRE_LOCALE(locale, c.locale);
+    CALC_REQUIRE(locale.Found(),
+                 "locale " << c.locale << " is not generated (scripts/install-deps.sh makes it)");
     EXPECT_EQ(StatusText(kMorning, kMorning, locale.Get(), c.detail), c.expected);
 }
 

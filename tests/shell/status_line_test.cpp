@@ -18,6 +18,7 @@
 
 #include "engine_state.h"
 #include "line_edit_fit.h"
+#include "requirement.h"
 #include "status_line.h"
 #include "status_text.h"
 #include "text_ink.h"
@@ -69,10 +70,9 @@ class StatusLineTest : public ::testing::Test {
     static constexpr const char* kLocale = "ru_RU.UTF-8";
 
     void SetUp() override {
-        if (!TimeLocale(kLocale).Found()) {
-            GTEST_SKIP() << "locale " << kLocale << " is not generated on this machine; run: "
-                         << "localedef -i ru_RU -f UTF-8 ru_RU.UTF-8";
-        }
+        CALC_REQUIRE(
+            TimeLocale(kLocale).Found(),
+            "locale " << kLocale << " is not generated (scripts/install-deps.sh makes it)");
         window_.setFont(PixelFont(16, true));
         window_.setFixedSize(341, 493);
         edit2_ = new QLineEdit(&window_);
@@ -220,7 +220,7 @@ TEST_F(StatusLineTest, TooLittleRoomShowsACompactForm) {
 // starts afresh.
 TEST_F(StatusLineTest, CompactFormStaysForTheDay) {
     const TimeLocale us("en_US.UTF-8");
-    if (!us.Found()) GTEST_SKIP() << "en_US.UTF-8 is not generated";
+    CALC_REQUIRE(us.Found(), "en_US.UTF-8 is not generated (scripts/install-deps.sh makes it)");
     const auto needed = [&](const std::tm& when) {
         const QString text = QString::fromStdString(StatusText(when, when, us.Get()));
         return LineEditWidthFor(*edit2_, QFontMetricsF(edit2_->font()).horizontalAdvance(text));
@@ -229,7 +229,7 @@ TEST_F(StatusLineTest, CompactFormStaysForTheDay) {
     ++nextDay.tm_mday;
     const int morning = needed(At(9, 5, 7));
     const int evening = needed(At(21, 5, 7));
-    if (morning <= evening) GTEST_SKIP() << "\"AM\" is no wider than \"PM\" in this face";
+    CALC_REQUIRE(morning > evening, "a face in which \"AM\" is wider than \"PM\"");
     edit3_->move(112 + evening + 2, 16);  // the evening's text just fits in 13 pixels
     delete status_;
     status_ = new StatusLine(

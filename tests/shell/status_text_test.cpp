@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "average.h"
+#include "requirement.h"
 #include "status_rules.h"
 #include "status_text.h"
 #include "time_locale.h"
@@ -28,11 +29,6 @@ std::tm At(int year, int month, int day, int hour, int minute, int second) {
     return t;
 }
 
-#define REQUIRE_LOCALE(locale, name)                                                  \
-    if (!(locale).Found())                                                            \
-    GTEST_SKIP() << "locale " << (name) << " is not generated on this machine; run: " \
-                 << "localedef -i " << std::string(name).substr(0, 5) << " -f UTF-8 " << (name)
-
 struct StatusCase {
     const char* name;
     const char* locale;
@@ -50,7 +46,8 @@ class StatusTextTest : public testing::TestWithParam<StatusCase> {};
 TEST_P(StatusTextTest, JoinsDateAndTimeInTheLocaleFormats) {
     const StatusCase& c = GetParam();
     const TimeLocale locale(c.locale);
-    REQUIRE_LOCALE(locale, c.locale);
+    CALC_REQUIRE(locale.Found(),
+                 "locale " << c.locale << " is not generated (scripts/install-deps.sh makes it)");
     EXPECT_EQ(StatusText(c.time, c.date, locale.Get()), c.expected);
 }
 

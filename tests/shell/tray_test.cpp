@@ -242,9 +242,8 @@ TEST_F(TrayWithHost, QuittingTheApplicationIsNotRefused) {
 class TrayWithoutHost : public TrayFixture {
   protected:
     void SetUp() override {
-        if (QSystemTrayIcon::isSystemTrayAvailable()) {
-            GTEST_SKIP() << "this suite runs on a display without a notification area";
-        }
+        ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable())
+            << "this suite runs on a display without a notification area";
         TrayFixture::SetUp();
     }
 };

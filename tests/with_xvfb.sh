@@ -2,7 +2,7 @@
 # Runs a command against a private Xvfb server on a display number of its own. The server takes
 # the display's lock file, as other X servers and xvfb-run do, so that tests running side by side
 # never share a display; a number found taken is given up for another. The command runs on a
-# session bus of its own (see ../with_private_bus.sh), and the server carries the test run's mark.
+# session bus of its own (see with_private_bus.sh), and the server carries the test run's mark.
 set -euo pipefail
 export CALC_TEST_RUN=${CALC_TEST_RUN:-$PPID}
 
@@ -58,7 +58,7 @@ unset WAYLAND_DISPLAY XAUTHORITY
 mkdir -m 700 "$workdir/runtime"
 export XDG_RUNTIME_DIR="$workdir/runtime"
 status=0
-"$(dirname "$0")/../with_private_bus.sh" "$@" || status=$?
+"$(dirname "$0")/with_private_bus.sh" "$@" || status=$?
 if ((status != 0)); then
     echo "--- Xvfb on $DISPLAY said:" >&2
     cat "$workdir/xvfb.log" >&2

@@ -1,0 +1,142 @@
+# How the calculator's tests are declared: every test has a tier, which is its CTest label, and a
+# time limit that fits the tier unless the test asks for another. A build may leave tiers out
+# (CALC_TEST_TIERS), and then compiles nothing that only they need.
+#
+#   engine   the engine, its tools and the checks of its tables; no Qt
+#   window   the window and its parts on Qt's offscreen platform
+#   x11      on a private Xvfb display of the test's own
+#   desktop  under window managers, notification areas, Wayland or a screen reader
+#   package  the Debian package, its manual page and Debian's checks on them
+#   fuzz     the engine's fuzzer and its checker
+
+set(calc_test_tiers engine window x11 desktop package fuzz)
+set(CALC_TEST_TIERS "${calc_test_tiers}" CACHE STRING
+  "The test tiers this build compiles and runs (a list of: ${calc_test_tiers})")
+foreach(tier IN LISTS CALC_TEST_TIERS)
+  if(NOT tier IN_LIST calc_test_tiers)
+    message(FATAL_ERROR "CALC_TEST_TIERS: unknown tier \"${tier}\"; the tiers are: ${calc_test_tiers}")
+  endif()
+endforeach()
+
+# Seconds a test of each tier may take: a unit test answers in seconds; a session starts servers.
+set(calc_test_timeout_engine 30)
+set(calc_test_timeout_window 30)
+set(calc_test_timeout_x11 120)
+set(calc_test_timeout_desktop 180)
+set(calc_test_timeout_package 300)
+set(calc_test_timeout_fuzz 600)
+
+# What the tests of a tier run with. The Qt tests' own main chooses the offscreen platform and
+# keeps LeakSanitizer from reporting the caches of Qt and the system's libraries; the programs
+# that the session tests start need the latter said in their environment.
+set(calc_test_environment_x11 "ASAN_OPTIONS=detect_leaks=0")
+set(calc_test_environment_desktop "ASAN_OPTIONS=detect_leaks=0")
+set(calc_test_environment_package "ASAN_OPTIONS=detect_leaks=0")
+
+# calc_tier_enabled(VAR TIER...): VAR is true when the build runs any of the tiers.
+function(calc_tier_enabled var)
+  set(${var} FALSE PARENT_SCOPE)
+  foreach(tier IN LISTS ARGN)
+    if(NOT tier IN_LIST calc_test_tiers)
+      message(FATAL_ERROR "unknown test tier \"${tier}\"")
+    endif()
+    if(tier IN_LIST CALC_TEST_TIERS)
+      set(${var} TRUE PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+
+# Sets PROPERTIES_VAR to the CTest properties of a test of TIER (its label, its time limit:
+# TIMEOUT or the tier's, and the given PROPERTIES) and ENVIRONMENT_VAR to its environment (the
+# tier's, then ENVIRONMENT). PROCESSES marks a test that starts processes (servers, buses, the
+# program), after which no_process_left looks for any left.
+function(calc_test_properties properties_var environment_var)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "PROCESSES" "TIER;TIMEOUT" "ENVIRONMENT;PROPERTIES")
+  if(NOT arg_TIER IN_LIST calc_test_tiers)
+    message(FATAL_ERROR "a test needs one of the tiers ${calc_test_tiers}, not \"${arg_TIER}\"")
+  endif()
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT ${calc_test_timeout_${arg_TIER}})
+  endif()
+  set(properties LABELS ${arg_TIER} TIMEOUT ${arg_TIMEOUT})
+  if(arg_PROCESSES)
+    list(APPEND properties FIXTURES_REQUIRED test_processes)
+  endif()
+  list(APPEND properties ${arg_PROPERTIES})
+  set(${properties_var} "${properties}" PARENT_SCOPE)
+  set(${environment_var} ${calc_test_environment_${arg_TIER}} ${arg_ENVIRONMENT} PARENT_SCOPE)
+endfunction()
+
+# calc_add_test(NAME name TIER tier COMMAND command... [TIMEOUT s] [PROCESSES]
+#               [ENVIRONMENT var=value...] [PROPERTIES name value...])
+# Adds one test, unless the build leaves its tier out.
+function(calc_add_test)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "PROCESSES" "NAME;TIER;TIMEOUT"
+    "COMMAND;ENVIRONMENT;PROPERTIES")
+  calc_tier_enabled(enabled ${arg_TIER})
+  if(NOT enabled)
+    return()
+  endif()
+  set(processes)
+  if(arg_PROCESSES)
+    set(processes PROCESSES)
+  endif()
+  calc_test_properties(properties environment TIER ${arg_TIER} TIMEOUT "${arg_TIMEOUT}"
+    ${processes} ENVIRONMENT ${arg_ENVIRONMENT} PROPERTIES ${arg_PROPERTIES})
+  add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
+  set_tests_properties(${arg_NAME} PROPERTIES ${properties})
+  set_property(GLOBAL APPEND PROPERTY calc_declared_tests ${arg_NAME})
+  if(environment)
+    set_property(TEST ${arg_NAME} PROPERTY ENVIRONMENT ${environment})
+  endif()
+endfunction()
+
+# calc_discover_tests(target TIER tier [TIMEOUT s] [TEST_SUFFIX suffix] [TEST_FILTER filter]
+#                     [ENVIRONMENT var=value...])
+# Adds each GoogleTest case of TARGET as a test of its own, unless the build leaves the tier out.
+function(calc_discover_tests target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIER;TIMEOUT;TEST_SUFFIX;TEST_FILTER" "ENVIRONMENT")
+  calc_tier_enabled(enabled ${arg_TIER})
+  if(NOT enabled)
+    return()
+  endif()
+  calc_test_properties(properties environment TIER ${arg_TIER} TIMEOUT "${arg_TIMEOUT}"
+    ENVIRONMENT ${arg_ENVIRONMENT})
+  # CMake 3.25 passes a discovered test only the first entry of a list-valued property.
+  list(LENGTH environment variables)
+  if(variables GREATER 1)
+    message(FATAL_ERROR "${target}: a discovered test takes one environment variable, not "
+      "${environment}")
+  endif()
+  if(environment)
+    list(APPEND properties ENVIRONMENT ${environment})
+  endif()
+  set(options)
+  if(arg_TEST_SUFFIX)
+    list(APPEND options TEST_SUFFIX ${arg_TEST_SUFFIX})
+  endif()
+  if(arg_TEST_FILTER)
+    list(APPEND options TEST_FILTER ${arg_TEST_FILTER})
+  endif()
+  # Listing the cases is part of the test run, so that a case added needs no new configure.
+  gtest_discover_tests(${target} ${options} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
+    PROPERTIES ${properties})
+endfunction()
+
+# Fails the configure step when a test of DIRECTORY or below was not declared with calc_add_test,
+# and so may lack a tier or a time limit: such a test could hang the test command or escape its
+# stage.
+function(calc_check_test_properties directory)
+  get_property(declared GLOBAL PROPERTY calc_declared_tests)
+  get_property(tests DIRECTORY ${directory} PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    if(NOT test IN_LIST declared)
+      message(FATAL_ERROR "test ${test} (in ${directory}) has no tier or no time limit: "
+        "declare it with calc_add_test")
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    calc_check_test_properties(${subdirectory})
+  endforeach()
+endfunction()
