@@ -8,7 +8,9 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
-work=$(mktemp -d)
+# Inside this tree, so that the compiler cache (scripts/compiler-cache.sh) takes the clone's
+# compiler commands for those of the test command's release build.
+work=$(mktemp -d -p "$repo" .readme-check.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -48,12 +50,16 @@ MANPATH=$work/root/usr/share/man man calculator >"$work/manual" 2>&1 ||
 grep -q "^KEYBOARD" "$work/manual" || fail "man calculator showed no keyboard map"
 
 # The installed program on a display of its own; timeout keeps a missing window from hanging.
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  QT_QPA_PLATFORM=xcb "$1" &
-  program=$!
-  timeout 60 xdotool search --sync --onlyvisible --name "^Calculator v\. 1\.7$" >/dev/null
-  shown=$?
-  kill "$program" 2>/dev/null
-  exit "$shown"' window-check "$program" ||
+cat >"$work/window-check" <<'CHECK'
+#!/usr/bin/env bash
+QT_QPA_PLATFORM=xcb "$1" &
+program=$!
+timeout 60 xdotool search --sync --onlyvisible --name "$2" >/dev/null
+shown=$?
+kill "$program" 2>/dev/null
+exit "$shown"
+CHECK
+chmod +x "$work/window-check"
+"$repo/tests/with_xvfb.sh" "$work/window-check" "$program" '^Calculator v\. 1\.7$' ||
   fail "the installed program showed no window titled \"Calculator v. 1.7\""
 echo "the README's install block builds, packages and installs a calculator that starts"

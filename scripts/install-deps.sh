@@ -13,7 +13,7 @@ packages=(
   fonts-wqy-microhei fonts-lohit-deva fonts-tlwg-loma-otf fonts-sil-padauk
   desktop-file-utils appstream file
   openbox dbus-daemon weston xwayland qt6-wayland
-  clang-format lintian man-db mandoc git
+  clang-format shellcheck ccache lintian man-db mandoc git
 )
 
 missing=()
