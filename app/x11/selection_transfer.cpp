@@ -89,6 +89,8 @@ SelectionTransfer::Ask SelectionTransfer::TimedOut() {
 SelectionTransfer::Ask SelectionTransfer::Finish(Outcome outcome) {
     stage_ = Stage::Done;
     outcome_ = outcome;
+    // What came before the failure is no text.
+    if (outcome == Outcome::Unreadable) text_.clear();
     return Ask::Nothing;
 }
 
