@@ -46,8 +46,9 @@ class TForm1 final : public QWidget {
     // The notification-area icon; null until the window is first on the screen.
     TrayIcon* trayIcon() const { return trayIcon_; }
 
-    // Runs one engine command and shows the engine state. False when a fault stopped the
-    // command; the fault has been reported.
+    // Runs one engine command at once and shows the engine state; a paste reads Qt's clipboard
+    // (the window's own keys and clicks fetch its text first, see Perform). False when a fault
+    // stopped the command; the fault has been reported.
     bool RunCommand(Command command);
 
     void SetErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
