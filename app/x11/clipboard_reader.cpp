@@ -193,9 +193,10 @@ void ClipboardReader::Finish() {
                    : QString::fromUtf8(bytes.data(), size);
     }
     transfer_.reset();
-    // The caller may start the next read at once.
-    Done done = std::move(done_);
-    done(text.toUtf8().toStdString());
+    // From the event loop rather than from inside the event filter: what the paste sets off (the
+    // keys that waited for it, an error box) runs as any input does.
+    QTimer::singleShot(
+        0, this, [done = std::move(done_), text = text.toUtf8().toStdString()] { done(text); });
 }
 
 }  // namespace calc::app::x11
