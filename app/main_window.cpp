@@ -10,6 +10,7 @@
 #include "display_font.h"
 #include "display_panel.h"
 #include "error_box.h"
+#include "field_paste.h"
 #include "focus_link_guard.h"
 #include "key_preview.h"
 #include "key_table.h"
@@ -152,6 +153,7 @@ void TForm1::BuildDisplayArea() {
     edit3_->setFont(SansFont(11, true));
     SetFieldColours(edit3_, kRed, kBlack);
     edit3_->setAccessibleName(QStringLiteral("Memory mark"));
+    new FieldPaste(edit3_, input_, fetch_);
 }
 
 void TForm1::BuildKeypad() {

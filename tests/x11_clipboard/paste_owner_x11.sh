@@ -4,7 +4,7 @@
 # the issue of each owner demands, and keys typed meanwhile are applied after it. The display is
 # read back through Ctrl+C, which comes after the paste too.
 # Usage: paste_owner_x11.sh CASE CALCULATOR CLIPBOARD_OWNER PING_WATCH (under an X server), with
-# CASE one of silent, dies, incr, too-long, formats.
+# CASE one of silent, dies, incr, too-long, field, formats.
 set -uo pipefail
 readonly CALCULATOR=$2 OWNER=$3 PING_WATCH=$4
 CASE=$1
@@ -108,6 +108,17 @@ case $CASE in
         sent=$(sed -n 's/^sent //p' "$workdir/owner" | tail -n 1)
         echo "$CASE: the owner sent $sent of 1000000 bytes"
         ((sent <= 80000)) || fail "$CASE: the calculator read on to $sent bytes"
+        check_pings
+        ;;
+    field)
+        # Ctrl+V in the memory mark, the one editable field: the paste and the field's own paste
+        # of the same text both wait for the owner without blocking the window.
+        start_owner silent
+        xdotool key Escape 5
+        xdotool mousemove --window "$window" 290 26 click 1 # the middle of Edit3
+        start_ping_watch 5000
+        xdotool key ctrl+v ctrl+c
+        expect_display "$(copied_display)" 0
         check_pings
         ;;
     formats)
