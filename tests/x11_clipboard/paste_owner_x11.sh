@@ -60,16 +60,18 @@ xdotool windowfocus --sync "$window"
 case $CASE in
     silent)
         # Owner that never answers: the paste ends unreadable (0) after the 2 s silence, then the
-        # 7 typed 200 ms after Ctrl+V is applied to it (before it, the paste would show 0).
+        # 7 typed 200 ms after Ctrl+V and a click on the key 8 are applied to it, in order (before
+        # it, the paste would show 0).
         start_owner silent
         start_ping_watch 3000
         start=$(now_ms)
-        xdotool key Escape 5 ctrl+v sleep 0.2 key 7 ctrl+c
+        xdotool key Escape 5 ctrl+v sleep 0.2 key 7 \
+            mousemove --window "$window" 174 324 click 1 key ctrl+c # the middle of Button8
         wait_until log_has owner '^cleared$' || fail_now "$CASE: the paste never ended"
         took=$(($(now_ms) - start))
         echo "$CASE: the paste ended after $took ms"
         ((took <= 2500)) || fail "$CASE: the paste took $took ms to end (at most 2500 ms)"
-        expect_display "$(copied_display)" 7
+        expect_display "$(copied_display)" 78
         check_pings
         ;;
     dies)
