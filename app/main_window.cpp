@@ -10,6 +10,7 @@
 #include "display_font.h"
 #include "display_panel.h"
 #include "error_box.h"
+#include "field_paste.h"
 #include "focus_link_guard.h"
 #include "key_preview.h"
 #include "key_table.h"
@@ -90,9 +91,8 @@ void TForm1::BuildDisplayArea() {
     auto* panel1 = Make<DisplayPanel>(this, "Panel1", {2, 0, 337, 97});
     panel1->setFont(SansFont(13, true));
     SetTextColour(panel1, kRed);
-    connect(panel1, &DisplayPanel::doubleClickedOutsideFields, this, [this] {
-        if (RunCommand(Command::PasteKey)) FocusSink();
-    });
+    connect(panel1, &DisplayPanel::doubleClickedOutsideFields, this,
+            [this] { Perform(Command::PasteKey, true); });
 
     edit1_ = Make<DisplayField>(panel1, "Edit1", {8, 48, 321, 33});
     ApplyDisplayFont(*edit1_);
@@ -105,10 +105,10 @@ void TForm1::BuildDisplayArea() {
     popupMenu2_->setObjectName(QStringLiteral("PopupMenu2"));
     QAction* copy1 = popupMenu2_->addAction(QStringLiteral("Copy "));
     copy1->setObjectName(QStringLiteral("Copy1"));
-    connect(copy1, &QAction::triggered, this, [this] { RunCommand(Command::Copy); });
+    connect(copy1, &QAction::triggered, this, [this] { Perform(Command::Copy, false); });
     QAction* paste1 = popupMenu2_->addAction(QStringLiteral("Paste    "));
     paste1->setObjectName(QStringLiteral("Paste1"));
-    connect(paste1, &QAction::triggered, this, [this] { RunCommand(Command::PasteMenu); });
+    connect(paste1, &QAction::triggered, this, [this] { Perform(Command::PasteMenu, false); });
     connect(edit1_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popupMenu2_->popup(edit1_->mapToGlobal(at)); });
 
@@ -135,7 +135,7 @@ void TForm1::BuildDisplayArea() {
         SetTextColour(radio, kTeal);
         radio->setChecked(r.command == Command::Degrees);
         connect(radio, &QRadioButton::toggled, this, [this, command = r.command](bool checked) {
-            if (checked && RunCommand(command)) FocusSink();
+            if (checked) Perform(command, true);
         });
     }
 
@@ -146,15 +146,14 @@ void TForm1::BuildDisplayArea() {
     button11_->setFocusPolicy(Qt::ClickFocus);
     // Named for the whole calculator; its description is the shown number.
     button11_->setAccessibleName(QStringLiteral("Calculator"));
-    connect(button11_, &QPushButton::clicked, this, [this] {
-        if (RunCommand(Command::Equals)) FocusSink();
-    });
+    connect(button11_, &QPushButton::clicked, this, [this] { Perform(Command::Equals, true); });
 
     edit3_ = Make<SunkenField>(panel1, "Edit3", {280, 16, 17, 21});
     edit3_->setFocusPolicy(Qt::ClickFocus);
     edit3_->setFont(SansFont(11, true));
     SetFieldColours(edit3_, kRed, kBlack);
     edit3_->setAccessibleName(QStringLiteral("Memory mark"));
+    new FieldPaste(edit3_, input_, fetch_);
 }
 
 void TForm1::BuildKeypad() {
@@ -176,28 +175,50 @@ void TForm1::BuildKeypad() {
         key->setToolTip(FromUtf8(definition.tooltip));
         key->setAccessibleName(FromUtf8(definition.accessibleName));
         key->setAccessibleDescription(FromUtf8(definition.accessibleDescription));
-        connect(key, &QAbstractButton::clicked, this, [this, &definition] {
-            if (RunCommand(definition.command) && definition.focusBack) FocusSink();
-        });
+        connect(key, &QAbstractButton::clicked, this,
+                [this, &definition] { Perform(definition.command, definition.focusBack); });
         keys_.emplace(definition.name, key);
     }
 }
 
 bool TForm1::RunCommand(Command command) {
-    const CommandOutcome fault = calc::RunCommand(command, engine_, clipboard_);
+    return RunCommand(command, clipboard_);
+}
+
+bool TForm1::RunCommand(Command command, Clipboard& clipboard) {
+    const CommandOutcome fault = calc::RunCommand(command, engine_, clipboard);
     // A command stopped by a fault keeps what it did before the fault, and that is shown too.
     RefreshDisplay();
     if (fault) reportError_(this, QString::fromStdString(*fault));
     return !fault;
 }
 
+void TForm1::Perform(Command command, bool focusBack) {
+    input_.Run([this, command, focusBack] {
+        const auto finish = [this, focusBack](bool completed) {
+            if (completed && focusBack) FocusSink();
+        };
+        if (command != Command::PasteKey && command != Command::PasteMenu) {
+            finish(RunCommand(command));
+            return;
+        }
+        input_.Hold();
+        fetch_.Fetch([this, command, finish](std::string text) {
+            MemoryClipboard fetched;
+            fetched.SetText(text);
+            finish(RunCommand(command, fetched));
+            input_.Release();
+        });
+    });
+}
+
 void TForm1::OnKey(const input::KeyDecision& decision) {
-    bool completed = true;
     if (decision.binding != nullptr) {
         PressTwin(decision.binding->command);
-        completed = RunCommand(decision.binding->command);
+        Perform(decision.binding->command, decision.focusToSink);
+    } else if (decision.focusToSink) {
+        input_.Run([this] { FocusSink(); });
     }
-    if (completed && decision.focusToSink) FocusSink();
 }
 
 void TForm1::PressTwin(Command command) {

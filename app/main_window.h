@@ -8,8 +8,10 @@
 #include <map>
 #include <string_view>
 
+#include "clipboard_fetch.h"
 #include "commands.h"
 #include "engine_state.h"
+#include "input_queue.h"
 #include "keyboard_map.h"
 #include "qt_clipboard.h"
 
@@ -44,8 +46,9 @@ class TForm1 final : public QWidget {
     // The notification-area icon; null until the window is first on the screen.
     TrayIcon* trayIcon() const { return trayIcon_; }
 
-    // Runs one engine command and shows the engine state. False when a fault stopped the
-    // command; the fault has been reported.
+    // Runs one engine command at once and shows the engine state; a paste reads Qt's clipboard
+    // (the window's own keys and clicks fetch its text first, see Perform). False when a fault
+    // stopped the command; the fault has been reported.
     bool RunCommand(Command command);
 
     void SetErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
@@ -58,6 +61,11 @@ class TForm1 final : public QWidget {
     void BuildDisplayArea();
     void BuildKeypad();
     void OnKey(const input::KeyDecision& decision);
+    // Runs a command of the window's input in its turn: after a paste that waits for the
+    // clipboard, keys and clicks keep their order. A paste first fetches the clipboard's text.
+    // The focus goes to the sink afterwards when `focusBack` and the command completed.
+    void Perform(Command command, bool focusBack);
+    bool RunCommand(Command command, Clipboard& clipboard);
     void PressTwin(Command command);
     void ReleaseTwin();
     void FocusSink();
@@ -65,6 +73,8 @@ class TForm1 final : public QWidget {
 
     EngineState engine_;
     input::QtClipboard clipboard_;
+    ClipboardFetch fetch_{this};
+    InputQueue input_;
     ErrorReporter reportError_;
 
     StatusLine* statusLine_ = nullptr;

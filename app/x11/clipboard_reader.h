@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "selection_transfer.h"
+
+namespace calc::app::x11 {
+
+// Reads the clipboard's plain text on X11 without blocking the event loop: it asks the owner for a
+// conversion on the application's own X connection and lets the event loop bring the answers,
+// which it picks out with a native event filter. Each read has an unmapped window of its own, so
+// that an abandoned transfer ends when that window goes, and nothing late of it mixes with the
+// next read. A read that gets nothing for two seconds, or whose owner lets go of the clipboard or
+// goes away, ends without text.
+class ClipboardReader final : public QObject, public QAbstractNativeEventFilter {
+  public:
+    // The text in UTF-8, up to its first NUL; empty when there was none to read. A text too long
+    // for a paste comes cut, but longer than `longest`.
+    using Done = std::function<void(std::string text)>;
+
+    // Null where the application does not run on X11.
+    static ClipboardReader* Create(std::size_t longest, QObject* parent);
+    ~ClipboardReader() override;
+    ClipboardReader(const ClipboardReader&) = delete;
+    ClipboardReader& operator=(const ClipboardReader&) = delete;
+
+    // One read at a time: `done` is called once, from the event loop.
+    void Read(Done done);
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+  private:
+    ClipboardReader(xcb_connection_t* connection, std::size_t longest, QObject* parent);
+    void Follow(SelectionTransfer::Ask ask);
+    void ReadProperty();
+    void Finish();
+
+    xcb_connection_t* x_;
+    std::size_t longest_;
+    xcb_window_t root_ = 0;
+    std::uint8_t xfixesEvent_ = 0;
+    xcb_atom_t clipboard_ = 0;
+    xcb_atom_t property_ = 0;
+    TransferAtoms atoms_{};
+
+    std::optional<SelectionTransfer> transfer_;
+    xcb_window_t requestor_ = 0;
+    unsigned serial_ = 0;  // tells a queued step of an ended read from one of the current read
+    Done done_;
+    QTimer silence_;
+};
+
+}  // namespace calc::app::x11
