@@ -14,10 +14,10 @@ bool EverythingRequired();
 // the test command has installed everything, its absence fails the test; in a contributor's own
 // partial environment the test is skipped, saying what is missing. REASON may be a chain of
 // streamed values: CALC_REQUIRE(found, "locale " << name << " is not generated").
-#define CALC_REQUIRE(condition, reason)                                  \
-    do {                                                                 \
-        if (!(condition)) {                                              \
+#define CALC_REQUIRE(condition, reason)                                \
+    do {                                                               \
+        if (!(condition)) {                                            \
             if (::calc::tests::EverythingRequired()) FAIL() << reason; \
-            GTEST_SKIP() << reason;                                      \
-        }                                                                \
+            GTEST_SKIP() << reason;                                    \
+        }                                                              \
     } while (false)
