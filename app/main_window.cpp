@@ -58,7 +58,8 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       reportError_(ShowErrorBox) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QCoreApplication::translate("TForm1", "Calculator v. 1.7"));
+    // The program's name and version, the same in every language.
+    setWindowTitle(QStringLiteral("Calculator v. 1.7"));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(SansFont(kWindowFont));
     SetTextColour(this, kWindowFont.colour);

@@ -515,10 +515,6 @@
 Copy - Ctrl-C,Ctrl-Ins</translation>
     </message>
     <message>
-        <source>Calculator v. 1.7</source>
-        <translation>Calculator v. 1.7</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Display</translation>
     </message>

@@ -5,505 +5,505 @@
     <name>ErrorBox</name>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora</translation>
     </message>
 </context>
 <context>
     <name>Fault</name>
     <message>
         <source>Invalid floating point operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación de coma flotante no válida.</translation>
     </message>
     <message>
         <source>Floating point division by zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>División por cero en coma flotante.</translation>
     </message>
     <message>
         <source>Floating point overflow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento en coma flotante.</translation>
     </message>
 </context>
 <context>
     <name>KeyCaption</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
 </context>
 <context>
     <name>KeyDescription</name>
     <message>
         <source>Replaces the shown number by its square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye el número mostrado por su raíz cuadrada</translation>
     </message>
     <message>
         <source>Replaces the shown number by its square</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye el número mostrado por su cuadrado</translation>
     </message>
     <message>
         <source>Raises the shown number to the power of the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Eleva el número mostrado a la potencia del número siguiente</translation>
     </message>
     <message>
         <source>Replaces the shown number by one divided by it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye el número mostrado por uno dividido entre él</translation>
     </message>
     <message>
         <source>Converts the shown integer between decimal and hexadecimal notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierte el entero mostrado entre notación decimal y hexadecimal</translation>
     </message>
     <message>
         <source>Replaces the shown number by its natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye el número mostrado por su logaritmo natural</translation>
     </message>
     <message>
         <source>Replaces the shown number by its logarithm to the base 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye el número mostrado por su logaritmo en base 10</translation>
     </message>
     <message>
         <source>Replaces the shown number by its logarithm to the base 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye el número mostrado por su logaritmo en base 2</translation>
     </message>
     <message>
         <source>Takes the logarithm of the shown number to the base of the next</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcula el logaritmo del número mostrado en la base del número siguiente</translation>
     </message>
     <message>
         <source>Enters the number pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el número pi</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye el ángulo mostrado por su seno</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye el ángulo mostrado por su coseno</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye el ángulo mostrado por su tangente</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye el ángulo mostrado por su cotangente</translation>
     </message>
     <message>
         <source>Enters the number e</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el número e</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose sine it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye el número mostrado por el ángulo cuyo seno es</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose cosine it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye el número mostrado por el ángulo cuyo coseno es</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose tangent it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye el número mostrado por el ángulo cuya tangente es</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose cotangent it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye el número mostrado por el ángulo cuya cotangente es</translation>
     </message>
     <message>
         <source>Starts collecting the results of equals, or stops and shows their mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza a reunir los resultados de igual, o termina y muestra su media</translation>
     </message>
     <message>
         <source>Clears the display and the pending operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra la pantalla y la operación pendiente</translation>
     </message>
     <message>
         <source>Types the digit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el dígito 1</translation>
     </message>
     <message>
         <source>Types the digit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el dígito 2</translation>
     </message>
     <message>
         <source>Types the digit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el dígito 3</translation>
     </message>
     <message>
         <source>Adds the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma el número siguiente</translation>
     </message>
     <message>
         <source>Deletes the last character, or cancels the operator just chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra el último carácter, o anula el operador recién elegido</translation>
     </message>
     <message>
         <source>Types the digit 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el dígito 4</translation>
     </message>
     <message>
         <source>Types the digit 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el dígito 5</translation>
     </message>
     <message>
         <source>Types the digit 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el dígito 6</translation>
     </message>
     <message>
         <source>Subtracts the next number, or types a minus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta el número siguiente, o escribe un signo menos</translation>
     </message>
     <message>
         <source>Sets the memory to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone la memoria a cero</translation>
     </message>
     <message>
         <source>Types the digit 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el dígito 7</translation>
     </message>
     <message>
         <source>Types the digit 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el dígito 8</translation>
     </message>
     <message>
         <source>Types the digit 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el dígito 9</translation>
     </message>
     <message>
         <source>Multiplies by the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplica por el número siguiente</translation>
     </message>
     <message>
         <source>Copies the shown number to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia el número mostrado al portapapeles</translation>
     </message>
     <message>
         <source>Types the exponent mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la marca de exponente</translation>
     </message>
     <message>
         <source>Types the digit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el dígito 0</translation>
     </message>
     <message>
         <source>Types the decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el separador decimal</translation>
     </message>
     <message>
         <source>Divides by the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide entre el número siguiente</translation>
     </message>
     <message>
         <source>Pastes a number from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega un número desde el portapapeles</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit A</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el dígito hexadecimal A</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit B</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el dígito hexadecimal B</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit C</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el dígito hexadecimal C</translation>
     </message>
     <message>
         <source>Divides by the next number and drops the remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide entre el número siguiente y descarta el resto</translation>
     </message>
     <message>
         <source>Begins a hexadecimal number with the dollar sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza un número hexadecimal con el signo de dólar</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit D</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el dígito hexadecimal D</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit E</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el dígito hexadecimal E</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit F</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el dígito hexadecimal F</translation>
     </message>
     <message>
         <source>Gives the remainder of the division by the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Da el resto de la división entre el número siguiente</translation>
     </message>
     <message>
         <source>Takes a percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcula un porcentaje</translation>
     </message>
     <message>
         <source>Shows the number held in memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el número guardado en la memoria</translation>
     </message>
     <message>
         <source>Adds the shown number to memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma el número mostrado a la memoria</translation>
     </message>
     <message>
         <source>Subtracts the shown number from memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta el número mostrado de la memoria</translation>
     </message>
     <message>
         <source>Completes the calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa el cálculo</translation>
     </message>
 </context>
 <context>
     <name>KeyName</name>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Raíz cuadrada</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrado</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia</translation>
     </message>
     <message>
         <source>Reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverso</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadecimal</translation>
     </message>
     <message>
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmo natural</translation>
     </message>
     <message>
         <source>Decimal logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmo decimal</translation>
     </message>
     <message>
         <source>Binary logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmo binario</translation>
     </message>
     <message>
         <source>Logarithm to a base</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmo en una base</translation>
     </message>
     <message>
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pi</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Seno</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Coseno</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangente</translation>
     </message>
     <message>
         <source>Cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotangente</translation>
     </message>
     <message>
         <source>Euler&apos;s number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de Euler</translation>
     </message>
     <message>
         <source>Arc sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcoseno</translation>
     </message>
     <message>
         <source>Arc cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcocoseno</translation>
     </message>
     <message>
         <source>Arc tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcotangente</translation>
     </message>
     <message>
         <source>Arc cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcocotangente</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Digit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 1</translation>
     </message>
     <message>
         <source>Digit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 2</translation>
     </message>
     <message>
         <source>Digit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 3</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceso</translation>
     </message>
     <message>
         <source>Digit 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 4</translation>
     </message>
     <message>
         <source>Digit 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 5</translation>
     </message>
     <message>
         <source>Digit 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 6</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <source>Memory clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar memoria</translation>
     </message>
     <message>
         <source>Digit 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 7</translation>
     </message>
     <message>
         <source>Digit 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 8</translation>
     </message>
     <message>
         <source>Digit 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 9</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponente</translation>
     </message>
     <message>
         <source>Digit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 0</translation>
     </message>
     <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>Coma decimal</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Hex digit A</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito hexadecimal A</translation>
     </message>
     <message>
         <source>Hex digit B</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito hexadecimal B</translation>
     </message>
     <message>
         <source>Hex digit C</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito hexadecimal C</translation>
     </message>
     <message>
         <source>Integer division</source>
-        <translation type="unfinished"></translation>
+        <translation>División entera</translation>
     </message>
     <message>
         <source>Hexadecimal prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijo hexadecimal</translation>
     </message>
     <message>
         <source>Hex digit D</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito hexadecimal D</translation>
     </message>
     <message>
         <source>Hex digit E</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito hexadecimal E</translation>
     </message>
     <message>
         <source>Hex digit F</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito hexadecimal F</translation>
     </message>
     <message>
         <source>Remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Resto</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Memory recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar memoria</translation>
     </message>
     <message>
         <source>Memory add</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumar a la memoria</translation>
     </message>
     <message>
         <source>Memory subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Restar de la memoria</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual</translation>
     </message>
 </context>
 <context>
     <name>KeyTooltip</name>
     <message>
         <source>O(буква)</source>
-        <translation type="unfinished"></translation>
+        <translation>O (letra)</translation>
     </message>
     <message>
         <source>Alt-O(буква)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt-O (letra)</translation>
     </message>
     <message>
         <source>0(цифра)</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (dígito)</translation>
     </message>
     <message>
         <source>. или ,</source>
-        <translation type="unfinished"></translation>
+        <translation>. o ,</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Calculator already started. Start one more?</source>
-        <translation type="unfinished"></translation>
+        <translation>La calculadora ya está abierta. ¿Abrir otra?</translation>
     </message>
 </context>
 <context>
@@ -511,62 +511,59 @@
     <message>
         <source>Вставить - Ctrl-V, Shift-Ins
 Копировать - Ctrl-C,Ctrl-Ins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculator v. 1.7</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar - Ctrl-V, Shift-Ins
+Copiar - Ctrl-C,Ctrl-Ins</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>The number being entered or the result</source>
-        <translation type="unfinished"></translation>
+        <translation>El número que se está escribiendo o el resultado</translation>
     </message>
     <message>
         <source>Copy </source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste    </source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Grado</translation>
     </message>
     <message>
         <source>Radian</source>
-        <translation type="unfinished"></translation>
+        <translation>Radián</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora</translation>
     </message>
     <message>
         <source>Memory mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de memoria</translation>
     </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>
     <message>
         <source>Show calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la calculadora</translation>
     </message>
     <message>
         <source>Close calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la calculadora</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora</translation>
     </message>
 </context>
 </TS>

@@ -5,505 +5,505 @@
     <name>ErrorBox</name>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolatrice</translation>
     </message>
 </context>
 <context>
     <name>Fault</name>
     <message>
         <source>Invalid floating point operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione in virgola mobile non valida.</translation>
     </message>
     <message>
         <source>Floating point division by zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisione per zero in virgola mobile.</translation>
     </message>
     <message>
         <source>Floating point overflow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overflow in virgola mobile.</translation>
     </message>
 </context>
 <context>
     <name>KeyCaption</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Canc</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
 </context>
 <context>
     <name>KeyDescription</name>
     <message>
         <source>Replaces the shown number by its square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce il numero visualizzato con la sua radice quadrata</translation>
     </message>
     <message>
         <source>Replaces the shown number by its square</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce il numero visualizzato con il suo quadrato</translation>
     </message>
     <message>
         <source>Raises the shown number to the power of the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Eleva il numero visualizzato alla potenza del numero successivo</translation>
     </message>
     <message>
         <source>Replaces the shown number by one divided by it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce il numero visualizzato con il suo reciproco</translation>
     </message>
     <message>
         <source>Converts the shown integer between decimal and hexadecimal notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte l&apos;intero visualizzato tra notazione decimale ed esadecimale</translation>
     </message>
     <message>
         <source>Replaces the shown number by its natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce il numero visualizzato con il suo logaritmo naturale</translation>
     </message>
     <message>
         <source>Replaces the shown number by its logarithm to the base 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce il numero visualizzato con il suo logaritmo in base 10</translation>
     </message>
     <message>
         <source>Replaces the shown number by its logarithm to the base 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce il numero visualizzato con il suo logaritmo in base 2</translation>
     </message>
     <message>
         <source>Takes the logarithm of the shown number to the base of the next</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola il logaritmo del numero visualizzato nella base del numero successivo</translation>
     </message>
     <message>
         <source>Enters the number pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce il numero pi greco</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce l&apos;angolo visualizzato con il suo seno</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce l&apos;angolo visualizzato con il suo coseno</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce l&apos;angolo visualizzato con la sua tangente</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce l&apos;angolo visualizzato con la sua cotangente</translation>
     </message>
     <message>
         <source>Enters the number e</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce il numero e</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose sine it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce il numero visualizzato con l&apos;angolo di cui è il seno</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose cosine it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce il numero visualizzato con l&apos;angolo di cui è il coseno</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose tangent it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce il numero visualizzato con l&apos;angolo di cui è la tangente</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose cotangent it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce il numero visualizzato con l&apos;angolo di cui è la cotangente</translation>
     </message>
     <message>
         <source>Starts collecting the results of equals, or stops and shows their mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia a raccogliere i risultati di uguale, oppure si ferma e ne mostra la media</translation>
     </message>
     <message>
         <source>Clears the display and the pending operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella il display e l&apos;operazione in sospeso</translation>
     </message>
     <message>
         <source>Types the digit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce la cifra 1</translation>
     </message>
     <message>
         <source>Types the digit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce la cifra 2</translation>
     </message>
     <message>
         <source>Types the digit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce la cifra 3</translation>
     </message>
     <message>
         <source>Adds the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma il numero successivo</translation>
     </message>
     <message>
         <source>Deletes the last character, or cancels the operator just chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella l&apos;ultimo carattere, oppure annulla l&apos;operatore appena scelto</translation>
     </message>
     <message>
         <source>Types the digit 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce la cifra 4</translation>
     </message>
     <message>
         <source>Types the digit 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce la cifra 5</translation>
     </message>
     <message>
         <source>Types the digit 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce la cifra 6</translation>
     </message>
     <message>
         <source>Subtracts the next number, or types a minus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottrae il numero successivo, oppure inserisce un segno meno</translation>
     </message>
     <message>
         <source>Sets the memory to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera la memoria</translation>
     </message>
     <message>
         <source>Types the digit 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce la cifra 7</translation>
     </message>
     <message>
         <source>Types the digit 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce la cifra 8</translation>
     </message>
     <message>
         <source>Types the digit 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce la cifra 9</translation>
     </message>
     <message>
         <source>Multiplies by the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplica per il numero successivo</translation>
     </message>
     <message>
         <source>Copies the shown number to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il numero visualizzato negli appunti</translation>
     </message>
     <message>
         <source>Types the exponent mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce il segno dell&apos;esponente</translation>
     </message>
     <message>
         <source>Types the digit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce la cifra 0</translation>
     </message>
     <message>
         <source>Types the decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce il separatore decimale</translation>
     </message>
     <message>
         <source>Divides by the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide per il numero successivo</translation>
     </message>
     <message>
         <source>Pastes a number from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla un numero dagli appunti</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit A</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce la cifra esadecimale A</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit B</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce la cifra esadecimale B</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit C</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce la cifra esadecimale C</translation>
     </message>
     <message>
         <source>Divides by the next number and drops the remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide per il numero successivo e scarta il resto</translation>
     </message>
     <message>
         <source>Begins a hexadecimal number with the dollar sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia un numero esadecimale con il segno del dollaro</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit D</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce la cifra esadecimale D</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit E</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce la cifra esadecimale E</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit F</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce la cifra esadecimale F</translation>
     </message>
     <message>
         <source>Gives the remainder of the division by the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Dà il resto della divisione per il numero successivo</translation>
     </message>
     <message>
         <source>Takes a percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola una percentuale</translation>
     </message>
     <message>
         <source>Shows the number held in memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il numero in memoria</translation>
     </message>
     <message>
         <source>Adds the shown number to memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge il numero visualizzato alla memoria</translation>
     </message>
     <message>
         <source>Subtracts the shown number from memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottrae il numero visualizzato dalla memoria</translation>
     </message>
     <message>
         <source>Completes the calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa il calcolo</translation>
     </message>
 </context>
 <context>
     <name>KeyName</name>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Radice quadrata</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrato</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza</translation>
     </message>
     <message>
         <source>Reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>Reciproco</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Esadecimale</translation>
     </message>
     <message>
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmo naturale</translation>
     </message>
     <message>
         <source>Decimal logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmo decimale</translation>
     </message>
     <message>
         <source>Binary logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmo binario</translation>
     </message>
     <message>
         <source>Logarithm to a base</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmo in una base</translation>
     </message>
     <message>
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pi greco</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Seno</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Coseno</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangente</translation>
     </message>
     <message>
         <source>Cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotangente</translation>
     </message>
     <message>
         <source>Euler&apos;s number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di Nepero</translation>
     </message>
     <message>
         <source>Arc sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcoseno</translation>
     </message>
     <message>
         <source>Arc cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcocoseno</translation>
     </message>
     <message>
         <source>Arc tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcotangente</translation>
     </message>
     <message>
         <source>Arc cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcocotangente</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Digit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra 1</translation>
     </message>
     <message>
         <source>Digit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra 2</translation>
     </message>
     <message>
         <source>Digit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra 3</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Più</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Digit 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra 4</translation>
     </message>
     <message>
         <source>Digit 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra 5</translation>
     </message>
     <message>
         <source>Digit 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra 6</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Meno</translation>
     </message>
     <message>
         <source>Memory clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera memoria</translation>
     </message>
     <message>
         <source>Digit 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra 7</translation>
     </message>
     <message>
         <source>Digit 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra 8</translation>
     </message>
     <message>
         <source>Digit 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra 9</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Per</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Esponente</translation>
     </message>
     <message>
         <source>Digit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra 0</translation>
     </message>
     <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgola decimale</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Diviso</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Hex digit A</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra esadecimale A</translation>
     </message>
     <message>
         <source>Hex digit B</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra esadecimale B</translation>
     </message>
     <message>
         <source>Hex digit C</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra esadecimale C</translation>
     </message>
     <message>
         <source>Integer division</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisione intera</translation>
     </message>
     <message>
         <source>Hexadecimal prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefisso esadecimale</translation>
     </message>
     <message>
         <source>Hex digit D</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra esadecimale D</translation>
     </message>
     <message>
         <source>Hex digit E</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra esadecimale E</translation>
     </message>
     <message>
         <source>Hex digit F</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra esadecimale F</translation>
     </message>
     <message>
         <source>Remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Resto</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale</translation>
     </message>
     <message>
         <source>Memory recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiama memoria</translation>
     </message>
     <message>
         <source>Memory add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi alla memoria</translation>
     </message>
     <message>
         <source>Memory subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottrai dalla memoria</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Uguale</translation>
     </message>
 </context>
 <context>
     <name>KeyTooltip</name>
     <message>
         <source>O(буква)</source>
-        <translation type="unfinished"></translation>
+        <translation>O (lettera)</translation>
     </message>
     <message>
         <source>Alt-O(буква)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt-O (lettera)</translation>
     </message>
     <message>
         <source>0(цифра)</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (cifra)</translation>
     </message>
     <message>
         <source>. или ,</source>
-        <translation type="unfinished"></translation>
+        <translation>. o ,</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Calculator already started. Start one more?</source>
-        <translation type="unfinished"></translation>
+        <translation>La calcolatrice è già avviata. Avviarne un&apos;altra?</translation>
     </message>
 </context>
 <context>
@@ -511,62 +511,59 @@
     <message>
         <source>Вставить - Ctrl-V, Shift-Ins
 Копировать - Ctrl-C,Ctrl-Ins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculator v. 1.7</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla - Ctrl-V, Shift-Ins
+Copia - Ctrl-C,Ctrl-Ins</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>The number being entered or the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero che si sta inserendo o il risultato</translation>
     </message>
     <message>
         <source>Copy </source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste    </source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <source>Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradi</translation>
     </message>
     <message>
         <source>Radian</source>
-        <translation type="unfinished"></translation>
+        <translation>Radianti</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolatrice</translation>
     </message>
     <message>
         <source>Memory mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatore di memoria</translation>
     </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>
     <message>
         <source>Show calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la calcolatrice</translation>
     </message>
     <message>
         <source>Close calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la calcolatrice</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolatrice</translation>
     </message>
 </context>
 </TS>

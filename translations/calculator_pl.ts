@@ -5,505 +5,505 @@
     <name>ErrorBox</name>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalkulator</translation>
     </message>
 </context>
 <context>
     <name>Fault</name>
     <message>
         <source>Invalid floating point operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa operacja zmiennoprzecinkowa.</translation>
     </message>
     <message>
         <source>Floating point division by zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzielenie zmiennoprzecinkowe przez zero.</translation>
     </message>
     <message>
         <source>Floating point overflow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepełnienie zmiennoprzecinkowe.</translation>
     </message>
 </context>
 <context>
     <name>KeyCaption</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia</translation>
     </message>
 </context>
 <context>
     <name>KeyDescription</name>
     <message>
         <source>Replaces the shown number by its square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje wyświetlaną liczbę jej pierwiastkiem kwadratowym</translation>
     </message>
     <message>
         <source>Replaces the shown number by its square</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje wyświetlaną liczbę jej kwadratem</translation>
     </message>
     <message>
         <source>Raises the shown number to the power of the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Podnosi wyświetlaną liczbę do potęgi następnej liczby</translation>
     </message>
     <message>
         <source>Replaces the shown number by one divided by it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje wyświetlaną liczbę jej odwrotnością</translation>
     </message>
     <message>
         <source>Converts the shown integer between decimal and hexadecimal notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamienia wyświetlaną liczbę całkowitą między zapisem dziesiętnym a szesnastkowym</translation>
     </message>
     <message>
         <source>Replaces the shown number by its natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje wyświetlaną liczbę jej logarytmem naturalnym</translation>
     </message>
     <message>
         <source>Replaces the shown number by its logarithm to the base 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje wyświetlaną liczbę jej logarytmem o podstawie 10</translation>
     </message>
     <message>
         <source>Replaces the shown number by its logarithm to the base 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje wyświetlaną liczbę jej logarytmem o podstawie 2</translation>
     </message>
     <message>
         <source>Takes the logarithm of the shown number to the base of the next</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblicza logarytm wyświetlanej liczby o podstawie równej następnej liczbie</translation>
     </message>
     <message>
         <source>Enters the number pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje liczbę pi</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje wyświetlany kąt jego sinusem</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje wyświetlany kąt jego cosinusem</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje wyświetlany kąt jego tangensem</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje wyświetlany kąt jego cotangensem</translation>
     </message>
     <message>
         <source>Enters the number e</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje liczbę e</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose sine it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje wyświetlaną liczbę kątem, którego jest ona sinusem</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose cosine it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje wyświetlaną liczbę kątem, którego jest ona cosinusem</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose tangent it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje wyświetlaną liczbę kątem, którego jest ona tangensem</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose cotangent it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje wyświetlaną liczbę kątem, którego jest ona cotangensem</translation>
     </message>
     <message>
         <source>Starts collecting the results of equals, or stops and shows their mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaczyna zbierać wyniki znaku równości albo kończy i pokazuje ich średnią</translation>
     </message>
     <message>
         <source>Clears the display and the pending operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyści wyświetlacz i rozpoczęte działanie</translation>
     </message>
     <message>
         <source>Types the digit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje cyfrę 1</translation>
     </message>
     <message>
         <source>Types the digit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje cyfrę 2</translation>
     </message>
     <message>
         <source>Types the digit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje cyfrę 3</translation>
     </message>
     <message>
         <source>Adds the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje następną liczbę</translation>
     </message>
     <message>
         <source>Deletes the last character, or cancels the operator just chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa ostatni znak albo cofa przed chwilą wybrane działanie</translation>
     </message>
     <message>
         <source>Types the digit 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje cyfrę 4</translation>
     </message>
     <message>
         <source>Types the digit 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje cyfrę 5</translation>
     </message>
     <message>
         <source>Types the digit 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje cyfrę 6</translation>
     </message>
     <message>
         <source>Subtracts the next number, or types a minus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Odejmuje następną liczbę albo wpisuje znak minus</translation>
     </message>
     <message>
         <source>Sets the memory to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeruje pamięć</translation>
     </message>
     <message>
         <source>Types the digit 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje cyfrę 7</translation>
     </message>
     <message>
         <source>Types the digit 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje cyfrę 8</translation>
     </message>
     <message>
         <source>Types the digit 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje cyfrę 9</translation>
     </message>
     <message>
         <source>Multiplies by the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnoży przez następną liczbę</translation>
     </message>
     <message>
         <source>Copies the shown number to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuje wyświetlaną liczbę do schowka</translation>
     </message>
     <message>
         <source>Types the exponent mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje znak wykładnika</translation>
     </message>
     <message>
         <source>Types the digit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje cyfrę 0</translation>
     </message>
     <message>
         <source>Types the decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje separator dziesiętny</translation>
     </message>
     <message>
         <source>Divides by the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzieli przez następną liczbę</translation>
     </message>
     <message>
         <source>Pastes a number from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkleja liczbę ze schowka</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit A</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje cyfrę szesnastkową A</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit B</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje cyfrę szesnastkową B</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit C</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje cyfrę szesnastkową C</translation>
     </message>
     <message>
         <source>Divides by the next number and drops the remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzieli przez następną liczbę i pomija resztę</translation>
     </message>
     <message>
         <source>Begins a hexadecimal number with the dollar sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaczyna liczbę szesnastkową znakiem dolara</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit D</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje cyfrę szesnastkową D</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit E</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje cyfrę szesnastkową E</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit F</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje cyfrę szesnastkową F</translation>
     </message>
     <message>
         <source>Gives the remainder of the division by the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaje resztę z dzielenia przez następną liczbę</translation>
     </message>
     <message>
         <source>Takes a percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblicza procent</translation>
     </message>
     <message>
         <source>Shows the number held in memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje liczbę zapisaną w pamięci</translation>
     </message>
     <message>
         <source>Adds the shown number to memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje wyświetlaną liczbę do pamięci</translation>
     </message>
     <message>
         <source>Subtracts the shown number from memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Odejmuje wyświetlaną liczbę od pamięci</translation>
     </message>
     <message>
         <source>Completes the calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kończy obliczenie</translation>
     </message>
 </context>
 <context>
     <name>KeyName</name>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwiastek kwadratowy</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwadrat</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potęga</translation>
     </message>
     <message>
         <source>Reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwrotność</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Szesnastkowo</translation>
     </message>
     <message>
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarytm naturalny</translation>
     </message>
     <message>
         <source>Decimal logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarytm dziesiętny</translation>
     </message>
     <message>
         <source>Binary logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarytm dwójkowy</translation>
     </message>
     <message>
         <source>Logarithm to a base</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarytm o podstawie</translation>
     </message>
     <message>
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pi</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinus</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosinus</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangens</translation>
     </message>
     <message>
         <source>Cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotangens</translation>
     </message>
     <message>
         <source>Euler&apos;s number</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba Eulera</translation>
     </message>
     <message>
         <source>Arc sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcus sinus</translation>
     </message>
     <message>
         <source>Arc cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcus cosinus</translation>
     </message>
     <message>
         <source>Arc tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcus tangens</translation>
     </message>
     <message>
         <source>Arc cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcus cotangens</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Digit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfra 1</translation>
     </message>
     <message>
         <source>Digit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfra 2</translation>
     </message>
     <message>
         <source>Digit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfra 3</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Digit 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfra 4</translation>
     </message>
     <message>
         <source>Digit 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfra 5</translation>
     </message>
     <message>
         <source>Digit 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfra 6</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Minus</translation>
     </message>
     <message>
         <source>Memory clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść pamięć</translation>
     </message>
     <message>
         <source>Digit 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfra 7</translation>
     </message>
     <message>
         <source>Digit 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfra 8</translation>
     </message>
     <message>
         <source>Digit 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfra 9</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Razy</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykładnik</translation>
     </message>
     <message>
         <source>Digit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfra 0</translation>
     </message>
     <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>Przecinek dziesiętny</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Podzielić</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Hex digit A</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfra szesnastkowa A</translation>
     </message>
     <message>
         <source>Hex digit B</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfra szesnastkowa B</translation>
     </message>
     <message>
         <source>Hex digit C</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfra szesnastkowa C</translation>
     </message>
     <message>
         <source>Integer division</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzielenie całkowite</translation>
     </message>
     <message>
         <source>Hexadecimal prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedrostek szesnastkowy</translation>
     </message>
     <message>
         <source>Hex digit D</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfra szesnastkowa D</translation>
     </message>
     <message>
         <source>Hex digit E</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfra szesnastkowa E</translation>
     </message>
     <message>
         <source>Hex digit F</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfra szesnastkowa F</translation>
     </message>
     <message>
         <source>Remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Reszta</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Memory recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt pamięci</translation>
     </message>
     <message>
         <source>Memory add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do pamięci</translation>
     </message>
     <message>
         <source>Memory subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Odejmij od pamięci</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Równa się</translation>
     </message>
 </context>
 <context>
     <name>KeyTooltip</name>
     <message>
         <source>O(буква)</source>
-        <translation type="unfinished"></translation>
+        <translation>O (litera)</translation>
     </message>
     <message>
         <source>Alt-O(буква)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt-O (litera)</translation>
     </message>
     <message>
         <source>0(цифра)</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (cyfra)</translation>
     </message>
     <message>
         <source>. или ,</source>
-        <translation type="unfinished"></translation>
+        <translation>. lub ,</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Calculator already started. Start one more?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalkulator jest już uruchomiony. Uruchomić kolejny?</translation>
     </message>
 </context>
 <context>
@@ -511,62 +511,59 @@
     <message>
         <source>Вставить - Ctrl-V, Shift-Ins
 Копировать - Ctrl-C,Ctrl-Ins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculator v. 1.7</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej - Ctrl-V, Shift-Ins
+Kopiuj - Ctrl-C,Ctrl-Ins</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlacz</translation>
     </message>
     <message>
         <source>The number being entered or the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadzana liczba lub wynik</translation>
     </message>
     <message>
         <source>Copy </source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Paste    </source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data i godzina</translation>
     </message>
     <message>
         <source>Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopnie</translation>
     </message>
     <message>
         <source>Radian</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiany</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalkulator</translation>
     </message>
     <message>
         <source>Memory mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznik pamięci</translation>
     </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>
     <message>
         <source>Show calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż kalkulator</translation>
     </message>
     <message>
         <source>Close calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij kalkulator</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalkulator</translation>
     </message>
 </context>
 </TS>

@@ -515,10 +515,6 @@
 Копировать - Ctrl-C,Ctrl-Ins</translation>
     </message>
     <message>
-        <source>Calculator v. 1.7</source>
-        <translation>Калькулятор v. 1.7</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Индикатор</translation>
     </message>

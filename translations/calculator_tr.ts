@@ -5,505 +5,505 @@
     <name>ErrorBox</name>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap Makinesi</translation>
     </message>
 </context>
 <context>
     <name>Fault</name>
     <message>
         <source>Invalid floating point operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz kayan nokta işlemi.</translation>
     </message>
     <message>
         <source>Floating point division by zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayan noktalı sıfıra bölme.</translation>
     </message>
     <message>
         <source>Floating point overflow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayan nokta taşması.</translation>
     </message>
 </context>
 <context>
     <name>KeyCaption</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopy.</translation>
     </message>
 </context>
 <context>
     <name>KeyDescription</name>
     <message>
         <source>Replaces the shown number by its square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen sayıyı karekökü ile değiştirir</translation>
     </message>
     <message>
         <source>Replaces the shown number by its square</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen sayıyı karesi ile değiştirir</translation>
     </message>
     <message>
         <source>Raises the shown number to the power of the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen sayının sonraki sayı kadar kuvvetini alır</translation>
     </message>
     <message>
         <source>Replaces the shown number by one divided by it</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen sayıyı bir bölü kendisi ile değiştirir</translation>
     </message>
     <message>
         <source>Converts the shown integer between decimal and hexadecimal notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen tamsayıyı onluk ve onaltılık gösterim arasında çevirir</translation>
     </message>
     <message>
         <source>Replaces the shown number by its natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen sayıyı doğal logaritması ile değiştirir</translation>
     </message>
     <message>
         <source>Replaces the shown number by its logarithm to the base 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen sayıyı 10 tabanında logaritması ile değiştirir</translation>
     </message>
     <message>
         <source>Replaces the shown number by its logarithm to the base 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen sayıyı 2 tabanında logaritması ile değiştirir</translation>
     </message>
     <message>
         <source>Takes the logarithm of the shown number to the base of the next</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen sayının, sonraki sayı tabanında logaritmasını alır</translation>
     </message>
     <message>
         <source>Enters the number pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pi sayısını girer</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen açıyı sinüsü ile değiştirir</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen açıyı kosinüsü ile değiştirir</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen açıyı tanjantı ile değiştirir</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen açıyı kotanjantı ile değiştirir</translation>
     </message>
     <message>
         <source>Enters the number e</source>
-        <translation type="unfinished"></translation>
+        <translation>e sayısını girer</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose sine it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen sayıyı, sinüsü bu sayı olan açı ile değiştirir</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose cosine it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen sayıyı, kosinüsü bu sayı olan açı ile değiştirir</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose tangent it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen sayıyı, tanjantı bu sayı olan açı ile değiştirir</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose cotangent it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen sayıyı, kotanjantı bu sayı olan açı ile değiştirir</translation>
     </message>
     <message>
         <source>Starts collecting the results of equals, or stops and shows their mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşittir sonuçlarını toplamaya başlar ya da toplamayı bitirip ortalamalarını gösterir</translation>
     </message>
     <message>
         <source>Clears the display and the pending operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı ve bekleyen işlemi temizler</translation>
     </message>
     <message>
         <source>Types the digit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 rakamını yazar</translation>
     </message>
     <message>
         <source>Types the digit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>2 rakamını yazar</translation>
     </message>
     <message>
         <source>Types the digit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>3 rakamını yazar</translation>
     </message>
     <message>
         <source>Adds the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki sayıyı ekler</translation>
     </message>
     <message>
         <source>Deletes the last character, or cancels the operator just chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Son karakteri siler ya da az önce seçilen işlemi iptal eder</translation>
     </message>
     <message>
         <source>Types the digit 4</source>
-        <translation type="unfinished"></translation>
+        <translation>4 rakamını yazar</translation>
     </message>
     <message>
         <source>Types the digit 5</source>
-        <translation type="unfinished"></translation>
+        <translation>5 rakamını yazar</translation>
     </message>
     <message>
         <source>Types the digit 6</source>
-        <translation type="unfinished"></translation>
+        <translation>6 rakamını yazar</translation>
     </message>
     <message>
         <source>Subtracts the next number, or types a minus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki sayıyı çıkarır ya da eksi işareti yazar</translation>
     </message>
     <message>
         <source>Sets the memory to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Belleği sıfırlar</translation>
     </message>
     <message>
         <source>Types the digit 7</source>
-        <translation type="unfinished"></translation>
+        <translation>7 rakamını yazar</translation>
     </message>
     <message>
         <source>Types the digit 8</source>
-        <translation type="unfinished"></translation>
+        <translation>8 rakamını yazar</translation>
     </message>
     <message>
         <source>Types the digit 9</source>
-        <translation type="unfinished"></translation>
+        <translation>9 rakamını yazar</translation>
     </message>
     <message>
         <source>Multiplies by the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki sayı ile çarpar</translation>
     </message>
     <message>
         <source>Copies the shown number to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen sayıyı panoya kopyalar</translation>
     </message>
     <message>
         <source>Types the exponent mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Üs işaretini yazar</translation>
     </message>
     <message>
         <source>Types the digit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>0 rakamını yazar</translation>
     </message>
     <message>
         <source>Types the decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondalık ayırıcıyı yazar</translation>
     </message>
     <message>
         <source>Divides by the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki sayıya böler</translation>
     </message>
     <message>
         <source>Pastes a number from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panodan bir sayı yapıştırır</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit A</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaltılık A rakamını yazar</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit B</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaltılık B rakamını yazar</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit C</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaltılık C rakamını yazar</translation>
     </message>
     <message>
         <source>Divides by the next number and drops the remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki sayıya böler ve kalanı atar</translation>
     </message>
     <message>
         <source>Begins a hexadecimal number with the dollar sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaltılık bir sayıyı dolar işaretiyle başlatır</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit D</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaltılık D rakamını yazar</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit E</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaltılık E rakamını yazar</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit F</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaltılık F rakamını yazar</translation>
     </message>
     <message>
         <source>Gives the remainder of the division by the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki sayıya bölümden kalanı verir</translation>
     </message>
     <message>
         <source>Takes a percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüzde hesaplar</translation>
     </message>
     <message>
         <source>Shows the number held in memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellekteki sayıyı gösterir</translation>
     </message>
     <message>
         <source>Adds the shown number to memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen sayıyı belleğe ekler</translation>
     </message>
     <message>
         <source>Subtracts the shown number from memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen sayıyı bellekten çıkarır</translation>
     </message>
     <message>
         <source>Completes the calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplamayı tamamlar</translation>
     </message>
 </context>
 <context>
     <name>KeyName</name>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Karekök</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Kare</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Üs</translation>
     </message>
     <message>
         <source>Reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>Çarpmaya göre ters</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaltılık</translation>
     </message>
     <message>
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğal logaritma</translation>
     </message>
     <message>
         <source>Decimal logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Onluk logaritma</translation>
     </message>
     <message>
         <source>Binary logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>İkilik logaritma</translation>
     </message>
     <message>
         <source>Logarithm to a base</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir tabanda logaritma</translation>
     </message>
     <message>
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pi</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinüs</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinüs</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanjant</translation>
     </message>
     <message>
         <source>Cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Kotanjant</translation>
     </message>
     <message>
         <source>Euler&apos;s number</source>
-        <translation type="unfinished"></translation>
+        <translation>Euler sayısı</translation>
     </message>
     <message>
         <source>Arc sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark sinüs</translation>
     </message>
     <message>
         <source>Arc cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark kosinüs</translation>
     </message>
     <message>
         <source>Arc tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark tanjant</translation>
     </message>
     <message>
         <source>Arc cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark kotanjant</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortalama</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Digit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakam 1</translation>
     </message>
     <message>
         <source>Digit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakam 2</translation>
     </message>
     <message>
         <source>Digit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakam 3</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Artı</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri al</translation>
     </message>
     <message>
         <source>Digit 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakam 4</translation>
     </message>
     <message>
         <source>Digit 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakam 5</translation>
     </message>
     <message>
         <source>Digit 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakam 6</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksi</translation>
     </message>
     <message>
         <source>Memory clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Belleği temizle</translation>
     </message>
     <message>
         <source>Digit 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakam 7</translation>
     </message>
     <message>
         <source>Digit 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakam 8</translation>
     </message>
     <message>
         <source>Digit 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakam 9</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Çarpı</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Üs işareti</translation>
     </message>
     <message>
         <source>Digit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakam 0</translation>
     </message>
     <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondalık ayırıcı</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölü</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştır</translation>
     </message>
     <message>
         <source>Hex digit A</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaltılık rakam A</translation>
     </message>
     <message>
         <source>Hex digit B</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaltılık rakam B</translation>
     </message>
     <message>
         <source>Hex digit C</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaltılık rakam C</translation>
     </message>
     <message>
         <source>Integer division</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamsayı bölme</translation>
     </message>
     <message>
         <source>Hexadecimal prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaltılık öneki</translation>
     </message>
     <message>
         <source>Hex digit D</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaltılık rakam D</translation>
     </message>
     <message>
         <source>Hex digit E</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaltılık rakam E</translation>
     </message>
     <message>
         <source>Hex digit F</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaltılık rakam F</translation>
     </message>
     <message>
         <source>Remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalan</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüzde</translation>
     </message>
     <message>
         <source>Memory recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellekten çağır</translation>
     </message>
     <message>
         <source>Memory add</source>
-        <translation type="unfinished"></translation>
+        <translation>Belleğe ekle</translation>
     </message>
     <message>
         <source>Memory subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellekten çıkar</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşittir</translation>
     </message>
 </context>
 <context>
     <name>KeyTooltip</name>
     <message>
         <source>O(буква)</source>
-        <translation type="unfinished"></translation>
+        <translation>O (harf)</translation>
     </message>
     <message>
         <source>Alt-O(буква)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt-O (harf)</translation>
     </message>
     <message>
         <source>0(цифра)</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (rakam)</translation>
     </message>
     <message>
         <source>. или ,</source>
-        <translation type="unfinished"></translation>
+        <translation>. veya ,</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Calculator already started. Start one more?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap makinesi zaten çalışıyor. Bir tane daha başlatılsın mı?</translation>
     </message>
 </context>
 <context>
@@ -511,62 +511,59 @@
     <message>
         <source>Вставить - Ctrl-V, Shift-Ins
 Копировать - Ctrl-C,Ctrl-Ins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculator v. 1.7</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştır - Ctrl-V, Shift-Ins
+Kopyala - Ctrl-C,Ctrl-Ins</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran</translation>
     </message>
     <message>
         <source>The number being entered or the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Girilmekte olan sayı ya da sonuç</translation>
     </message>
     <message>
         <source>Copy </source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Paste    </source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştır</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih ve saat</translation>
     </message>
     <message>
         <source>Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Derece</translation>
     </message>
     <message>
         <source>Radian</source>
-        <translation type="unfinished"></translation>
+        <translation>Radyan</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap Makinesi</translation>
     </message>
     <message>
         <source>Memory mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellek işareti</translation>
     </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>
     <message>
         <source>Show calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap makinesini göster</translation>
     </message>
     <message>
         <source>Close calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap makinesini kapat</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap Makinesi</translation>
     </message>
 </context>
 </TS>

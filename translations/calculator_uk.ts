@@ -5,505 +5,505 @@
     <name>ErrorBox</name>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор</translation>
     </message>
 </context>
 <context>
     <name>Fault</name>
     <message>
         <source>Invalid floating point operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неприпустима операція з рухомою комою.</translation>
     </message>
     <message>
         <source>Floating point division by zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ділення на нуль.</translation>
     </message>
     <message>
         <source>Floating point overflow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переповнення під час обчислення з рухомою комою.</translation>
     </message>
 </context>
 <context>
     <name>KeyCaption</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Стер.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копія</translation>
     </message>
 </context>
 <context>
     <name>KeyDescription</name>
     <message>
         <source>Replaces the shown number by its square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінює число на індикаторі його квадратним коренем</translation>
     </message>
     <message>
         <source>Replaces the shown number by its square</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінює число на індикаторі його квадратом</translation>
     </message>
     <message>
         <source>Raises the shown number to the power of the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Підносить число на індикаторі до степеня наступного числа</translation>
     </message>
     <message>
         <source>Replaces the shown number by one divided by it</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінює число на індикаторі одиницею, поділеною на нього</translation>
     </message>
     <message>
         <source>Converts the shown integer between decimal and hexadecimal notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворює ціле число на індикаторі з десяткового запису в шістнадцятковий і навпаки</translation>
     </message>
     <message>
         <source>Replaces the shown number by its natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінює число на індикаторі його натуральним логарифмом</translation>
     </message>
     <message>
         <source>Replaces the shown number by its logarithm to the base 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінює число на індикаторі його логарифмом за основою 10</translation>
     </message>
     <message>
         <source>Replaces the shown number by its logarithm to the base 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінює число на індикаторі його логарифмом за основою 2</translation>
     </message>
     <message>
         <source>Takes the logarithm of the shown number to the base of the next</source>
-        <translation type="unfinished"></translation>
+        <translation>Обчислює логарифм числа на індикаторі за основою, що буде введена наступною</translation>
     </message>
     <message>
         <source>Enters the number pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить число пі</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінює кут на індикаторі його синусом</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінює кут на індикаторі його косинусом</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінює кут на індикаторі його тангенсом</translation>
     </message>
     <message>
         <source>Replaces the shown angle by its cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінює кут на індикаторі його котангенсом</translation>
     </message>
     <message>
         <source>Enters the number e</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить число e</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose sine it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінює число на індикаторі кутом, синус якого дорівнює цьому числу</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose cosine it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінює число на індикаторі кутом, косинус якого дорівнює цьому числу</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose tangent it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінює число на індикаторі кутом, тангенс якого дорівнює цьому числу</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose cotangent it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінює число на індикаторі кутом, котангенс якого дорівнює цьому числу</translation>
     </message>
     <message>
         <source>Starts collecting the results of equals, or stops and shows their mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Починає збирати результати обчислень або закінчує збір і показує їхнє середнє</translation>
     </message>
     <message>
         <source>Clears the display and the pending operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищує індикатор і скасовує розпочату операцію</translation>
     </message>
     <message>
         <source>Types the digit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить цифру 1</translation>
     </message>
     <message>
         <source>Types the digit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить цифру 2</translation>
     </message>
     <message>
         <source>Types the digit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить цифру 3</translation>
     </message>
     <message>
         <source>Adds the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Додає наступне число</translation>
     </message>
     <message>
         <source>Deletes the last character, or cancels the operator just chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Стирає останній символ або скасовує щойно вибрану операцію</translation>
     </message>
     <message>
         <source>Types the digit 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить цифру 4</translation>
     </message>
     <message>
         <source>Types the digit 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить цифру 5</translation>
     </message>
     <message>
         <source>Types the digit 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить цифру 6</translation>
     </message>
     <message>
         <source>Subtracts the next number, or types a minus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Віднімає наступне число або вводить знак мінус</translation>
     </message>
     <message>
         <source>Sets the memory to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнуляє пам&apos;ять</translation>
     </message>
     <message>
         <source>Types the digit 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить цифру 7</translation>
     </message>
     <message>
         <source>Types the digit 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить цифру 8</translation>
     </message>
     <message>
         <source>Types the digit 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить цифру 9</translation>
     </message>
     <message>
         <source>Multiplies by the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Множить на наступне число</translation>
     </message>
     <message>
         <source>Copies the shown number to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіює число з індикатора до буфера обміну</translation>
     </message>
     <message>
         <source>Types the exponent mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить знак порядку</translation>
     </message>
     <message>
         <source>Types the digit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить цифру 0</translation>
     </message>
     <message>
         <source>Types the decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить десятковий роздільник</translation>
     </message>
     <message>
         <source>Divides by the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ділить на наступне число</translation>
     </message>
     <message>
         <source>Pastes a number from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставляє число з буфера обміну</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit A</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить шістнадцяткову цифру A</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit B</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить шістнадцяткову цифру B</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit C</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить шістнадцяткову цифру C</translation>
     </message>
     <message>
         <source>Divides by the next number and drops the remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ділить на наступне число й відкидає остачу</translation>
     </message>
     <message>
         <source>Begins a hexadecimal number with the dollar sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Починає шістнадцяткове число знаком долара</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit D</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить шістнадцяткову цифру D</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit E</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить шістнадцяткову цифру E</translation>
     </message>
     <message>
         <source>Types the hexadecimal digit F</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводить шістнадцяткову цифру F</translation>
     </message>
     <message>
         <source>Gives the remainder of the division by the next number</source>
-        <translation type="unfinished"></translation>
+        <translation>Дає остачу від ділення на наступне число</translation>
     </message>
     <message>
         <source>Takes a percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Обчислює відсоток</translation>
     </message>
     <message>
         <source>Shows the number held in memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує число з пам&apos;яті</translation>
     </message>
     <message>
         <source>Adds the shown number to memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Додає число на індикаторі до пам&apos;яті</translation>
     </message>
     <message>
         <source>Subtracts the shown number from memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Віднімає число на індикаторі від пам&apos;яті</translation>
     </message>
     <message>
         <source>Completes the calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершує обчислення</translation>
     </message>
 </context>
 <context>
     <name>KeyName</name>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадратний корінь</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадрат</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Степінь</translation>
     </message>
     <message>
         <source>Reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обернене число</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Шістнадцятковий</translation>
     </message>
     <message>
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Натуральний логарифм</translation>
     </message>
     <message>
         <source>Decimal logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Десятковий логарифм</translation>
     </message>
     <message>
         <source>Binary logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Двійковий логарифм</translation>
     </message>
     <message>
         <source>Logarithm to a base</source>
-        <translation type="unfinished"></translation>
+        <translation>Логарифм за основою</translation>
     </message>
     <message>
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Пі</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Синус</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Косинус</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Тангенс</translation>
     </message>
     <message>
         <source>Cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Котангенс</translation>
     </message>
     <message>
         <source>Euler&apos;s number</source>
-        <translation type="unfinished"></translation>
+        <translation>Число e</translation>
     </message>
     <message>
         <source>Arc sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Арксинус</translation>
     </message>
     <message>
         <source>Arc cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Арккосинус</translation>
     </message>
     <message>
         <source>Arc tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Арктангенс</translation>
     </message>
     <message>
         <source>Arc cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Арккотангенс</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Середнє</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Скидання</translation>
     </message>
     <message>
         <source>Digit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифра 1</translation>
     </message>
     <message>
         <source>Digit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифра 2</translation>
     </message>
     <message>
         <source>Digit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифра 3</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Плюс</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Digit 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифра 4</translation>
     </message>
     <message>
         <source>Digit 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифра 5</translation>
     </message>
     <message>
         <source>Digit 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифра 6</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Мінус</translation>
     </message>
     <message>
         <source>Memory clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити пам&apos;ять</translation>
     </message>
     <message>
         <source>Digit 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифра 7</translation>
     </message>
     <message>
         <source>Digit 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифра 8</translation>
     </message>
     <message>
         <source>Digit 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифра 9</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Помножити</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок</translation>
     </message>
     <message>
         <source>Digit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифра 0</translation>
     </message>
     <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>Десяткова кома</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділити</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити</translation>
     </message>
     <message>
         <source>Hex digit A</source>
-        <translation type="unfinished"></translation>
+        <translation>Шістнадцяткова цифра A</translation>
     </message>
     <message>
         <source>Hex digit B</source>
-        <translation type="unfinished"></translation>
+        <translation>Шістнадцяткова цифра B</translation>
     </message>
     <message>
         <source>Hex digit C</source>
-        <translation type="unfinished"></translation>
+        <translation>Шістнадцяткова цифра C</translation>
     </message>
     <message>
         <source>Integer division</source>
-        <translation type="unfinished"></translation>
+        <translation>Цілочисельне ділення</translation>
     </message>
     <message>
         <source>Hexadecimal prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Шістнадцятковий префікс</translation>
     </message>
     <message>
         <source>Hex digit D</source>
-        <translation type="unfinished"></translation>
+        <translation>Шістнадцяткова цифра D</translation>
     </message>
     <message>
         <source>Hex digit E</source>
-        <translation type="unfinished"></translation>
+        <translation>Шістнадцяткова цифра E</translation>
     </message>
     <message>
         <source>Hex digit F</source>
-        <translation type="unfinished"></translation>
+        <translation>Шістнадцяткова цифра F</translation>
     </message>
     <message>
         <source>Remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Остача</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсоток</translation>
     </message>
     <message>
         <source>Memory recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Виклик з пам&apos;яті</translation>
     </message>
     <message>
         <source>Memory add</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати до пам&apos;яті</translation>
     </message>
     <message>
         <source>Memory subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Відняти від пам&apos;яті</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Дорівнює</translation>
     </message>
 </context>
 <context>
     <name>KeyTooltip</name>
     <message>
         <source>O(буква)</source>
-        <translation type="unfinished"></translation>
+        <translation>O (літера)</translation>
     </message>
     <message>
         <source>Alt-O(буква)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt-O (літера)</translation>
     </message>
     <message>
         <source>0(цифра)</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (цифра)</translation>
     </message>
     <message>
         <source>. или ,</source>
-        <translation type="unfinished"></translation>
+        <translation>. або ,</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Calculator already started. Start one more?</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор уже запущено. Запустити ще один?</translation>
     </message>
 </context>
 <context>
@@ -511,62 +511,59 @@
     <message>
         <source>Вставить - Ctrl-V, Shift-Ins
 Копировать - Ctrl-C,Ctrl-Ins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculator v. 1.7</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити - Ctrl-V, Shift-Ins
+Копіювати - Ctrl-C,Ctrl-Ins</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Індикатор</translation>
     </message>
     <message>
         <source>The number being entered or the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Число, що вводиться, або результат</translation>
     </message>
     <message>
         <source>Copy </source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Paste    </source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата і час</translation>
     </message>
     <message>
         <source>Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Градус</translation>
     </message>
     <message>
         <source>Radian</source>
-        <translation type="unfinished"></translation>
+        <translation>Радіан</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор</translation>
     </message>
     <message>
         <source>Memory mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначка пам&apos;яті</translation>
     </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>
     <message>
         <source>Show calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати калькулятор</translation>
     </message>
     <message>
         <source>Close calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити калькулятор</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор</translation>
     </message>
 </context>
 </TS>
