@@ -30,7 +30,7 @@ bool IsCLocale(const QString& name) {
 void InstallCatalogues(QCoreApplication& app) {
     if (IsCLocale(MessagesLocaleName())) return;
     auto* own = new QTranslator(&app);
-    // QLocale::system() lists LANGUAGE's languages first.
+    // The system locale's interface languages are LANGUAGE's when it is set.
     if (!own->load(QLocale::system(), kCatalogueName, QStringLiteral("_"), kCatalogueFolder) &&
         !own->load(kCatalogueName + QStringLiteral("_en"), kCatalogueFolder)) {
         delete own;
