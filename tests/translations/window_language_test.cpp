@@ -2,11 +2,10 @@
 // installed as the program installs them. CALC_TEST_CATALOGUE names the catalogue that must be in
 // force ("none" for the program's own texts).
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGlyphRun>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QStyle>
@@ -18,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <memory>
 #include <string>
