@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Divide</source>
-        <translation>Geteilt</translation>
+        <translation>Geteilt durch</translation>
     </message>
     <message>
         <source>Paste</source>

@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Multiply</source>
-        <translation>Multiplier</translation>
+        <translation>Multiplier par</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Divide</source>
-        <translation>Diviser</translation>
+        <translation>Diviser par</translation>
     </message>
     <message>
         <source>Paste</source>

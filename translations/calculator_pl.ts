@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Multiply</source>
-        <translation>Razy</translation>
+        <translation>Mnóż przez</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Divide</source>
-        <translation>Podzielić</translation>
+        <translation>Dziel przez</translation>
     </message>
     <message>
         <source>Paste</source>

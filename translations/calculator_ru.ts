@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Multiply</source>
-        <translation>Умножить</translation>
+        <translation>Умножить на</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Divide</source>
-        <translation>Разделить</translation>
+        <translation>Разделить на</translation>
     </message>
     <message>
         <source>Paste</source>

@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Multiply</source>
-        <translation>Помножити</translation>
+        <translation>Помножити на</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Divide</source>
-        <translation>Поділити</translation>
+        <translation>Поділити на</translation>
     </message>
     <message>
         <source>Paste</source>
