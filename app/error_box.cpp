@@ -1,5 +1,6 @@
 #include "error_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace calc::app {
@@ -9,7 +10,8 @@ namespace {
 const QString kKeptBoxName = QStringLiteral("ErrorBox");
 
 QMessageBox* NewErrorBox(QWidget* parent) {
-    return new QMessageBox(QMessageBox::Critical, QStringLiteral("Calculator"), QString(),
+    return new QMessageBox(QMessageBox::Critical,
+                           QCoreApplication::translate("ErrorBox", "Calculator"), QString(),
                            QMessageBox::Ok, parent);
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "catalogues.h"
 #include "main_window.h"
 #include "session_platform.h"
 #include "single_instance.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
         const calc::app::ExitOnFatalMessage noDisplayIsAFailure;
         app.emplace(argc, argv);
     }
+    // Before the question and the window, which are built in the user's language.
+    calc::app::InstallCatalogues(*app);
     // A caret that blinks would wake the program twice a second; the memory mark's field is the
     // only one that can show one.
     QGuiApplication::styleHints()->setCursorFlashTime(0);

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "display_font.h"
 #include "display_panel.h"
 #include "error_box.h"
+#include "fault_text.h"
 #include "field_paste.h"
 #include "focus_link_guard.h"
 #include "key_preview.h"
@@ -32,10 +34,15 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A text of the key table in the user's language; `context` names its kind.
+QString Translated(const char* context, std::string_view text) {
+    return QCoreApplication::translate(context, std::string(text).c_str());
+}
+
 // The display's hint, two lines.
-const QString kDisplayHint = QStringLiteral(
-    "Вставить - Ctrl-V, Shift-Ins\n"
-    "Копировать - Ctrl-C,Ctrl-Ins");
+const char* const kDisplayHint = QT_TRANSLATE_NOOP("TForm1",
+                                                   "Вставить - Ctrl-V, Shift-Ins\n"
+                                                   "Копировать - Ctrl-C,Ctrl-Ins");
 
 template <typename Widget>
 Widget* Make(QWidget* parent, const char* name, QRect geometry) {
@@ -52,6 +59,7 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       reportError_(ShowErrorBox) {
     setObjectName(QStringLiteral("Form1"));
+    // The program's name and version, the same in every language.
     setWindowTitle(QStringLiteral("Calculator v. 1.7"));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(SansFont(kWindowFont));
@@ -97,16 +105,17 @@ void TForm1::BuildDisplayArea() {
     edit1_ = Make<DisplayField>(panel1, "Edit1", {8, 48, 321, 33});
     ApplyDisplayFont(*edit1_);
     SetFieldColours(edit1_, kLime, kBlack);
-    edit1_->setToolTip(kDisplayHint);
-    edit1_->setAccessibleName(QStringLiteral("Display"));
-    edit1_->setAccessibleDescription(QStringLiteral("The number being entered or the result"));
+    edit1_->setToolTip(QCoreApplication::translate("TForm1", kDisplayHint));
+    edit1_->setAccessibleName(QCoreApplication::translate("TForm1", "Display"));
+    edit1_->setAccessibleDescription(
+        QCoreApplication::translate("TForm1", "The number being entered or the result"));
 
     popupMenu2_ = new QMenu(this);
     popupMenu2_->setObjectName(QStringLiteral("PopupMenu2"));
-    QAction* copy1 = popupMenu2_->addAction(QStringLiteral("Copy "));
+    QAction* copy1 = popupMenu2_->addAction(QCoreApplication::translate("TForm1", "Copy "));
     copy1->setObjectName(QStringLiteral("Copy1"));
     connect(copy1, &QAction::triggered, this, [this] { Perform(Command::Copy, false); });
-    QAction* paste1 = popupMenu2_->addAction(QStringLiteral("Paste    "));
+    QAction* paste1 = popupMenu2_->addAction(QCoreApplication::translate("TForm1", "Paste    "));
     paste1->setObjectName(QStringLiteral("Paste1"));
     connect(paste1, &QAction::triggered, this, [this] { Perform(Command::PasteMenu, false); });
     connect(edit1_, &QWidget::customContextMenuRequested, this,
@@ -117,7 +126,7 @@ void TForm1::BuildDisplayArea() {
     edit2_->setFocusPolicy(Qt::ClickFocus);
     edit2_->setFont(SansFont(13, false));
     SetFieldColours(edit2_, kAqua, kBlack);
-    edit2_->setAccessibleName(QStringLiteral("Date and time"));
+    edit2_->setAccessibleName(QCoreApplication::translate("TForm1", "Date and time"));
 
     auto* panel3 = Make<QFrame>(panel1, "Panel3", {24, 8, 65, 33});
     MakeRaisedPanel(panel3);
@@ -126,11 +135,11 @@ void TForm1::BuildDisplayArea() {
         const char* caption;
         int top;
         Command command;
-    } radios[] = {{"RadioButtonDegr", "Degree", 0, Command::Degrees},
-                  {"RadioButtonRad", "Radian", 16, Command::Radians}};
+    } radios[] = {{"RadioButtonDegr", QT_TRANSLATE_NOOP("TForm1", "Degree"), 0, Command::Degrees},
+                  {"RadioButtonRad", QT_TRANSLATE_NOOP("TForm1", "Radian"), 16, Command::Radians}};
     for (const auto& r : radios) {
         auto* radio = Make<QRadioButton>(panel3, r.name, {0, r.top, 73, 17});
-        radio->setText(QLatin1String(r.caption));
+        radio->setText(QCoreApplication::translate("TForm1", r.caption));
         radio->setFont(SansFont(11, false));
         SetTextColour(radio, kTeal);
         radio->setChecked(r.command == Command::Degrees);
@@ -145,14 +154,14 @@ void TForm1::BuildDisplayArea() {
     button11_->setText(QStringLiteral("Button11"));
     button11_->setFocusPolicy(Qt::ClickFocus);
     // Named for the whole calculator; its description is the shown number.
-    button11_->setAccessibleName(QStringLiteral("Calculator"));
+    button11_->setAccessibleName(QCoreApplication::translate("TForm1", "Calculator"));
     connect(button11_, &QPushButton::clicked, this, [this] { Perform(Command::Equals, true); });
 
     edit3_ = Make<SunkenField>(panel1, "Edit3", {280, 16, 17, 21});
     edit3_->setFocusPolicy(Qt::ClickFocus);
     edit3_->setFont(SansFont(11, true));
     SetFieldColours(edit3_, kRed, kBlack);
-    edit3_->setAccessibleName(QStringLiteral("Memory mark"));
+    edit3_->setAccessibleName(QCoreApplication::translate("TForm1", "Memory mark"));
     new FieldPaste(edit3_, input_, fetch_);
 }
 
@@ -169,12 +178,13 @@ void TForm1::BuildKeypad() {
         }
         key->setObjectName(FromUtf8(definition.name));
         key->setGeometry(definition.left, definition.top, definition.width, definition.height);
-        key->setText(FromUtf8(definition.caption));
+        key->setText(Translated("KeyCaption", definition.caption));
         key->setFont(SansFont(definition.font));
         SetTextColour(key, definition.font.colour);
-        key->setToolTip(FromUtf8(definition.tooltip));
-        key->setAccessibleName(FromUtf8(definition.accessibleName));
-        key->setAccessibleDescription(FromUtf8(definition.accessibleDescription));
+        key->setToolTip(Translated("KeyTooltip", definition.tooltip));
+        key->setAccessibleName(Translated("KeyName", definition.accessibleName));
+        key->setAccessibleDescription(
+            Translated("KeyDescription", definition.accessibleDescription));
         connect(key, &QAbstractButton::clicked, this,
                 [this, &definition] { Perform(definition.command, definition.focusBack); });
         keys_.emplace(definition.name, key);
@@ -189,7 +199,7 @@ bool TForm1::RunCommand(Command command, Clipboard& clipboard) {
     const CommandOutcome fault = calc::RunCommand(command, engine_, clipboard);
     // A command stopped by a fault keeps what it did before the fault, and that is shown too.
     RefreshDisplay();
-    if (fault) reportError_(this, QString::fromStdString(*fault));
+    if (fault) reportError_(this, FaultText(*fault));
     return !fault;
 }
 

@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxcb-xfixes0-dev
+  # The catalogues: lupdate and lrelease, and Qt's own translations of its standard buttons.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth xdotool x11-utils xclip trayer imagemagick
   fonts-dejavu-core fonts-liberation2 locales
@@ -28,8 +30,9 @@ fi
 
 # The status line is tested in a day.month.year locale, 12-hour locales and one that pads the day,
 # and fitted to its field in locales of every kind of date, time and script; the engine where the
-# decimal point is two bytes long (ps_AF) and where it is the comma (de_DE).
+# decimal point is two bytes long (ps_AF) and where it is the comma (de_DE). The window is tested in
+# the language of every catalogue, and in Welsh, which has none.
 for l in ru_RU en_US bg_BG en_IN de_DE ja_JP zh_CN ko_KR ar_SA ar_EG ps_AF fa_IR hi_IN th_TH \
-    my_MM he_IL; do
+    my_MM he_IL fr_FR es_ES pt_BR it_IT pl_PL uk_UA tr_TR cy_GB; do
   locale -a | grep -qx "$l.utf8" || localedef -i "$l" -f UTF-8 "$l.UTF-8"
 done

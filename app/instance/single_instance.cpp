@@ -17,6 +17,10 @@
 namespace calc::app {
 namespace {
 
+constexpr const char* kQuestion =
+    QT_TRANSLATE_NOOP("SingleInstance", "Calculator already started. Start one more?");
+static_assert(kQuestion == kStartAnotherQuestion, "the catalogues know the question as asked");
+
 // The toolkit's connection to the X server; null when the program does not run on X11.
 xcb_connection_t* ToolkitX11Connection() {
     if (!qGuiApp) return nullptr;
@@ -25,7 +29,8 @@ xcb_connection_t* ToolkitX11Connection() {
 }
 
 bool UserWantsAnotherCopy() {
-    QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromUtf8(kStartAnotherQuestion),
+    QMessageBox box(QMessageBox::NoIcon, QString(),
+                    QCoreApplication::translate("SingleInstance", kQuestion),
                     QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     // Escape and closing the box answer No, like the No button.

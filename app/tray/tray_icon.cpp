@@ -19,17 +19,15 @@ constexpr int kMenuInset = 32;
 
 TrayIcon::TrayIcon(QWidget& window) : QObject(&window), window_(window) {
     popupMenu1_.setObjectName(QStringLiteral("PopupMenu1"));
-    restore1_ =
-        popupMenu1_.addAction(QStringLiteral("Show calculator"), this, &TrayIcon::ShowWindow);
+    restore1_ = popupMenu1_.addAction(tr("Show calculator"), this, &TrayIcon::ShowWindow);
     restore1_->setObjectName(QStringLiteral("Restore1"));
     popupMenu1_.addSeparator()->setObjectName(QStringLiteral("N1"));
-    close1_ =
-        popupMenu1_.addAction(QStringLiteral("Close calculator"), this, &TrayIcon::Close1Click);
+    close1_ = popupMenu1_.addAction(tr("Close calculator"), this, &TrayIcon::Close1Click);
     close1_->setObjectName(QStringLiteral("Close1"));
     connect(&popupMenu1_, &QMenu::aboutToShow, this, &TrayIcon::PopupMenu1Popup);
 
     icon_.setIcon(ProgramIcon());
-    icon_.setToolTip(QStringLiteral("Calculator"));
+    icon_.setToolTip(tr("Calculator"));
     connect(&icon_, &QSystemTrayIcon::activated, this, &TrayIcon::TrayActivated);
     icon_.show();
 
