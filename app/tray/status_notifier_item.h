@@ -37,6 +37,12 @@ class StatusNotifierItem : public QObject {
     Q_PROPERTY(int WindowId READ WindowId)
     Q_PROPERTY(QString IconName READ IconName)
     Q_PROPERTY(QList<calc::app::DBusImage> IconPixmap READ IconPixmap)
+    Q_PROPERTY(QString IconThemePath READ NoName)
+    Q_PROPERTY(QString OverlayIconName READ NoName)
+    Q_PROPERTY(QList<calc::app::DBusImage> OverlayIconPixmap READ NoImage)
+    Q_PROPERTY(QString AttentionIconName READ NoName)
+    Q_PROPERTY(QList<calc::app::DBusImage> AttentionIconPixmap READ NoImage)
+    Q_PROPERTY(QString AttentionMovieName READ NoName)
     Q_PROPERTY(calc::app::DBusToolTip ToolTip READ ToolTip)
     Q_PROPERTY(bool ItemIsMenu READ ItemIsMenu)
     Q_PROPERTY(QDBusObjectPath Menu READ Menu)
@@ -62,6 +68,9 @@ class StatusNotifierItem : public QObject {
     // The icon travels as pixels: a themed name would need the program to be installed.
     QString IconName() const { return {}; }
     DBusImageList IconPixmap() const { return pixmaps_; }
+    // The item has no overlay, attention icon or icon path of its own; hosts ask all the same.
+    QString NoName() const { return {}; }
+    DBusImageList NoImage() const { return {}; }
     DBusToolTip ToolTip() const { return {{}, {}, title_, {}}; }
     bool ItemIsMenu() const { return false; }
     QDBusObjectPath Menu() const;
