@@ -18,7 +18,8 @@ namespace calc::app {
 // A menu's entries exported over D-Bus (com.canonical.dbusmenu), for notification areas that
 // draw an item's menu themselves. Entry n of the menu has the id n + 1, the menu itself the id 0;
 // an entry chosen there ("clicked") triggers its action. The entries are read from the menu at
-// each request, so the texts stay those of the actions.
+// each request, so the texts stay those of the actions; they do not change while the program
+// runs, so the menu sends no signals.
 class DBusMenu : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
@@ -51,15 +52,6 @@ class DBusMenu : public QObject, protected QDBusContext {
     Q_SCRIPTABLE QList<int> EventGroup(const QList<calc::app::DBusMenuEvent>& events);
     Q_SCRIPTABLE bool AboutToShow(int id);
     Q_SCRIPTABLE QList<int> AboutToShowGroup(const QList<int>& ids, QList<int>& idErrors);
-
-  Q_SIGNALS:
-    // Never sent: the entries do not change while the program runs. Declared for clients that
-    // subscribe to them.
-    Q_SCRIPTABLE void ItemsPropertiesUpdated(
-        const QList<calc::app::DBusMenuItem>& updatedProps,
-        const QList<calc::app::DBusMenuItemKeys>& removedProps);
-    Q_SCRIPTABLE void LayoutUpdated(uint revision, int parent);
-    Q_SCRIPTABLE void ItemActivationRequested(int id, uint timestamp);
 
   private:
     QAction* ActionOf(int id) const;

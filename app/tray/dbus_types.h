@@ -43,12 +43,6 @@ struct DBusMenuItem {
     QVariantMap properties;
 };
 
-// The names of properties an entry no longer has, signature (ias).
-struct DBusMenuItemKeys {
-    int id = 0;
-    QStringList properties;
-};
-
 // One event of a group of events, signature (isvu).
 struct DBusMenuEvent {
     int id = 0;
@@ -67,8 +61,6 @@ QDBusArgument& operator<<(QDBusArgument& argument, const DBusMenuLayoutItem& ite
 const QDBusArgument& operator>>(const QDBusArgument& argument, DBusMenuLayoutItem& item);
 QDBusArgument& operator<<(QDBusArgument& argument, const DBusMenuItem& item);
 const QDBusArgument& operator>>(const QDBusArgument& argument, DBusMenuItem& item);
-QDBusArgument& operator<<(QDBusArgument& argument, const DBusMenuItemKeys& keys);
-const QDBusArgument& operator>>(const QDBusArgument& argument, DBusMenuItemKeys& keys);
 QDBusArgument& operator<<(QDBusArgument& argument, const DBusMenuEvent& event);
 const QDBusArgument& operator>>(const QDBusArgument& argument, DBusMenuEvent& event);
 
@@ -78,5 +70,4 @@ Q_DECLARE_METATYPE(calc::app::DBusImage)
 Q_DECLARE_METATYPE(calc::app::DBusToolTip)
 Q_DECLARE_METATYPE(calc::app::DBusMenuLayoutItem)
 Q_DECLARE_METATYPE(calc::app::DBusMenuItem)
-Q_DECLARE_METATYPE(calc::app::DBusMenuItemKeys)
 Q_DECLARE_METATYPE(calc::app::DBusMenuEvent)

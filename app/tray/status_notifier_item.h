@@ -82,14 +82,8 @@ class StatusNotifierItem : public QObject {
     Q_SCRIPTABLE void Scroll(int delta, const QString& orientation);
 
   Q_SIGNALS:
-    // Never sent: title, icon, tip and status do not change while the program runs. Declared
-    // for hosts that subscribe to them.
-    Q_SCRIPTABLE void NewTitle();
-    Q_SCRIPTABLE void NewIcon();
-    Q_SCRIPTABLE void NewToolTip();
-    Q_SCRIPTABLE void NewStatus(const QString& status);
-
-    // For the program, not on the bus.
+    // For the program, not on the bus. The item sends no signals on the bus: its title, icon,
+    // tip and status never change.
     void ShownChanged(bool shown);
     void ActivateRequested();
     void ContextMenuRequested(QPoint near);
