@@ -33,7 +33,7 @@ echo "the item registered as $item"
 
 menu=$(menu_path_of "$item")
 [[ -n $menu ]] || fail_now "the item names no menu"
-entries=$(menu_entries "$item" "$menu")
+entries=$(menu_entries "$item" "$menu") || fail_now "no menu can be read at $menu"
 echo "the menu at $menu:"
 echo "$entries"
 show_id=$(sed -n 's/^\([0-9]*\) Show calculator$/\1/p' <<<"$entries")
