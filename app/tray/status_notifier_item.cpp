@@ -51,9 +51,9 @@ QDBusMessage WatcherCall(const QString& method, const QVariantList& arguments) {
 }  // namespace
 
 StatusNotifierItem::StatusNotifierItem(const QString& title, const QIcon& icon, QMenu& menu,
-                                       QObject* parent)
+                                       const QDBusConnection& bus, QObject* parent)
     : QObject(parent),
-      bus_(QDBusConnection::sessionBus()),
+      bus_(bus),
       service_(QStringLiteral("org.kde.StatusNotifierItem-%1-1")
                    .arg(QCoreApplication::applicationPid())),
       title_(title),

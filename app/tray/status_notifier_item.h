@@ -48,8 +48,10 @@ class StatusNotifierItem : public QObject {
     Q_PROPERTY(QDBusObjectPath Menu READ Menu)
 
   public:
-    // `title` is the item's title and tip; `menu` is exported as the item's menu.
-    StatusNotifierItem(const QString& title, const QIcon& icon, QMenu& menu, QObject* parent);
+    // `title` is the item's title and tip; `menu` is exported as the item's menu. On a bus
+    // that is not connected the item does nothing and is never shown.
+    StatusNotifierItem(const QString& title, const QIcon& icon, QMenu& menu,
+                       const QDBusConnection& bus, QObject* parent);
     ~StatusNotifierItem() override;
 
     // Takes the item out of the notification area for good, as the program ends.

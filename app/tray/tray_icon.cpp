@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDBusConnection>
 #include <QScreen>
 #include <QSessionManager>
 #include <QWidget>
@@ -16,6 +17,16 @@ namespace calc::app {
 namespace {
 // The menu opens this far from the primary screen's right and bottom edges.
 constexpr int kMenuInset = 32;
+
+// The session bus on a desktop's platforms; none where no notification area could show the
+// icon (offscreen, minimal), so that such a window stays off any bus.
+QDBusConnection DesktopBus() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) {
+        return QDBusConnection::sessionBus();
+    }
+    return QDBusConnection(QString());
+}
 }  // namespace
 
 TrayIcon::TrayIcon(QWidget& window)
@@ -30,7 +41,7 @@ TrayIcon::TrayIcon(QWidget& window)
     close1_->setObjectName(QStringLiteral("Close1"));
     connect(&popupMenu1_, &QMenu::aboutToShow, this, &TrayIcon::PopupMenu1Popup);
 
-    item_ = new StatusNotifierItem(tip_, ProgramIcon(), popupMenu1_, this);
+    item_ = new StatusNotifierItem(tip_, ProgramIcon(), popupMenu1_, DesktopBus(), this);
     connect(item_, &StatusNotifierItem::ActivateRequested, this, &TrayIcon::ShowWindow);
     connect(item_, &StatusNotifierItem::ContextMenuRequested, this,
             [this](QPoint near) { ShowPopupMenu1(near); });

@@ -182,7 +182,8 @@ TEST(StatusNotifierItemTest, ContextMenuAsksForTheMenuUnlessTheHostShowsItsOwn) 
     menu.addAction(QStringLiteral("Entry"));
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::red);
-    StatusNotifierItem item(QStringLiteral("Tip"), QIcon(pixmap), menu, nullptr);
+    StatusNotifierItem item(QStringLiteral("Tip"), QIcon(pixmap), menu,
+                            QDBusConnection::sessionBus(), nullptr);
     EXPECT_FALSE(item.Shown()) << "no watcher on this bus";
     QSignalSpy asked(&item, &StatusNotifierItem::ContextMenuRequested);
     QSignalSpy activated(&item, &StatusNotifierItem::ActivateRequested);
