@@ -180,10 +180,10 @@ void StatusNotifierItem::OnHostAnswer(const QDBusPendingCall& call, int generati
 }
 
 void StatusNotifierItem::Update(bool registered, bool hostRegistered) {
-    const bool wasShown = Shown();
+    if (registered == registered_ && hostRegistered == hostRegistered_) return;
     registered_ = registered;
     hostRegistered_ = hostRegistered;
-    if (Shown() != wasShown) emit ShownChanged(Shown());
+    emit StateChanged();
 }
 
 }  // namespace calc::app

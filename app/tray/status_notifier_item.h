@@ -86,7 +86,8 @@ class StatusNotifierItem : public QObject {
   Q_SIGNALS:
     // For the program, not on the bus. The item sends no signals on the bus: its title, icon,
     // tip and status never change.
-    void ShownChanged(bool shown);
+    // Shown() or HostRegistered() has changed.
+    void StateChanged();
     void ActivateRequested();
     void ContextMenuRequested(QPoint near);
     // The notification area is about to show the menu its own way.

@@ -47,7 +47,7 @@ TrayIcon::TrayIcon(QWidget& window)
             [this](QPoint near) { ShowPopupMenu1(near); });
     // One menu at a time: the notification area's drawing of it replaces the program's.
     connect(item_, &StatusNotifierItem::HostMenuOpening, &popupMenu1_, &QMenu::close);
-    connect(item_, &StatusNotifierItem::ShownChanged, this, &TrayIcon::ShowInOneArea);
+    connect(item_, &StatusNotifierItem::StateChanged, this, &TrayIcon::ShowInOneArea);
     ShowInOneArea();
 
     // The program ends when the window's close is granted, not when its last window hides.
