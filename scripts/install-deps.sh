@@ -15,6 +15,8 @@ packages=(
   fonts-wqy-microhei fonts-lohit-deva fonts-tlwg-loma-otf fonts-sil-padauk
   desktop-file-utils appstream file
   openbox dbus-daemon weston xwayland qt6-wayland
+  # A D-Bus notification area (StatusNotifierWatcher and a host) and gdbus to talk to the icon.
+  haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils libglib2.0-bin dbus-bin
   clang-format shellcheck ccache lintian man-db mandoc git
 )
 

@@ -4,20 +4,32 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDBusConnection>
 #include <QScreen>
 #include <QSessionManager>
 #include <QWidget>
 
 #include "program_icon.h"
+#include "status_notifier_item.h"
 
 namespace calc::app {
 
 namespace {
 // The menu opens this far from the primary screen's right and bottom edges.
 constexpr int kMenuInset = 32;
+
+// The session bus on a desktop's platforms; none where no notification area could show the
+// icon (offscreen, minimal), so that such a window stays off any bus.
+QDBusConnection DesktopBus() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) {
+        return QDBusConnection::sessionBus();
+    }
+    return QDBusConnection(QString());
+}
 }  // namespace
 
-TrayIcon::TrayIcon(QWidget& window) : QObject(&window), window_(window) {
+TrayIcon::TrayIcon(QWidget& window) : QObject(&window), window_(window), tip_(tr("Calculator")) {
     popupMenu1_.setObjectName(QStringLiteral("PopupMenu1"));
     restore1_ = popupMenu1_.addAction(tr("Show calculator"), this, &TrayIcon::ShowWindow);
     restore1_->setObjectName(QStringLiteral("Restore1"));
@@ -26,10 +38,14 @@ TrayIcon::TrayIcon(QWidget& window) : QObject(&window), window_(window) {
     close1_->setObjectName(QStringLiteral("Close1"));
     connect(&popupMenu1_, &QMenu::aboutToShow, this, &TrayIcon::PopupMenu1Popup);
 
-    icon_.setIcon(ProgramIcon());
-    icon_.setToolTip(tr("Calculator"));
-    connect(&icon_, &QSystemTrayIcon::activated, this, &TrayIcon::TrayActivated);
-    icon_.show();
+    item_ = new StatusNotifierItem(tip_, ProgramIcon(), popupMenu1_, DesktopBus(), this);
+    connect(item_, &StatusNotifierItem::ActivateRequested, this, &TrayIcon::ShowWindow);
+    connect(item_, &StatusNotifierItem::ContextMenuRequested, this,
+            [this](QPoint near) { ShowPopupMenu1(near); });
+    // One menu at a time: the notification area's drawing of it replaces the program's.
+    connect(item_, &StatusNotifierItem::HostMenuOpening, &popupMenu1_, &QMenu::close);
+    connect(item_, &StatusNotifierItem::StateChanged, this, &TrayIcon::ShowInOneArea);
+    ShowInOneArea();
 
     // The program ends when the window's close is granted, not when its last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -54,6 +70,23 @@ bool TrayIcon::eventFilter(QObject* watched, QEvent* event) {
     }
     event->ignore();
     return true;
+}
+
+void TrayIcon::ShowInOneArea() {
+    if (item_->Shown()) {
+        if (icon_) icon_->hide();
+        return;
+    }
+    if (!icon_ && !item_->HostRegistered()) {
+        icon_ = new QSystemTrayIcon(ProgramIcon(), this);
+        icon_->setToolTip(tip_);
+        connect(icon_, &QSystemTrayIcon::activated, this, &TrayIcon::TrayActivated);
+    }
+    if (icon_) icon_->show();
+}
+
+bool TrayIcon::InNotificationArea() const {
+    return item_->Shown() || (icon_ && QSystemTrayIcon::isSystemTrayAvailable());
 }
 
 void TrayIcon::TrayActivated(QSystemTrayIcon::ActivationReason reason) {
@@ -86,7 +119,11 @@ void TrayIcon::PopupMenu1Popup() {
     window_.activateWindow();
 }
 
-void TrayIcon::ShowPopupMenu1() {
+void TrayIcon::ShowPopupMenu1(std::optional<QPoint> near) {
+    if (near) {
+        popupMenu1_.popup(*near);
+        return;
+    }
     // Near the primary screen's bottom-right corner, wherever the mouse is; at the mouse while
     // the desktop has no screen, e.g. as its monitors change.
     const QScreen* primary = QGuiApplication::primaryScreen();
@@ -100,14 +137,15 @@ void TrayIcon::ShowPopupMenu1() {
 }
 
 bool TrayIcon::FormCloseQuery() {
-    if (quitRequested_ || closeGranted_ || !QSystemTrayIcon::isSystemTrayAvailable()) return true;
+    if (quitRequested_ || closeGranted_ || !InNotificationArea()) return true;
     window_.hide();
     quitRequested_ = true;
     return false;
 }
 
 void TrayIcon::FormClose() {
-    icon_.hide();
+    item_->Withdraw();
+    if (icon_) icon_->hide();
     // Once the close has run its course.
     QMetaObject::invokeMethod(
         qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);

@@ -2,12 +2,17 @@
 
 #include <QMenu>
 #include <QObject>
+#include <QPoint>
 #include <QSystemTrayIcon>
+
+#include <optional>
 
 class QAction;
 class QWidget;
 
 namespace calc::app {
+
+class StatusNotifierItem;
 
 // The program's icon in the notification area, with close-to-tray for the main window.
 //
@@ -18,6 +23,13 @@ namespace calc::app {
 // at the time of the request, a hidden window could not be brought back, so closing ends the
 // program at once; so does every close once the application is quitting or the desktop session
 // has asked the program to end.
+//
+// The icon goes to whichever notification area there is, whenever it comes: to a D-Bus one
+// (StatusNotifierItem), which shows the menu its own way or asks for PopupMenu1 at a point of
+// its choosing, or else to an X11 one (XEmbed, through QSystemTrayIcon). Qt settles once per
+// program whether a QSystemTrayIcon uses D-Bus, so that icon is made only while no D-Bus host
+// is registered: it then always uses XEmbed, and follows X11 notification areas as they come
+// and go.
 class TrayIcon : public QObject {
     Q_OBJECT
   public:
@@ -28,7 +40,10 @@ class TrayIcon : public QObject {
     QMenu& menu() { return popupMenu1_; }
     QAction& showAction() { return *restore1_; }
     QAction& quitAction() { return *close1_; }
-    QSystemTrayIcon& Icon() { return icon_; }
+    // The icon in an X11 notification area, made the first time no D-Bus host is registered.
+    QSystemTrayIcon* Icon() { return icon_; }
+    // A notification area shows the icon, so that a hidden window can be brought back.
+    bool InNotificationArea() const;
 
     // The desktop session is ending: from now on no close request is refused.
     void GrantCloseForSessionEnd() { closeGranted_ = true; }
@@ -53,10 +68,12 @@ class TrayIcon : public QObject {
         bool& quitting_;
     };
 
+    void ShowInOneArea();
     void TrayActivated(QSystemTrayIcon::ActivationReason reason);
     void Close1Click();
     void PopupMenu1Popup();
-    void ShowPopupMenu1();
+    // At `near`, or where none is given near the bottom-right corner of the primary screen.
+    void ShowPopupMenu1(std::optional<QPoint> near = std::nullopt);
     bool FormCloseQuery();
     void FormClose();
 
@@ -64,7 +81,9 @@ class TrayIcon : public QObject {
     QMenu popupMenu1_;
     QAction* restore1_;
     QAction* close1_;
-    QSystemTrayIcon icon_;
+    const QString tip_;
+    StatusNotifierItem* item_;
+    QSystemTrayIcon* icon_ = nullptr;
     bool quitRequested_ = false;
     bool closeGranted_ = false;
     QuitWatcher quitWatcher_{closeGranted_};

@@ -76,6 +76,8 @@ class TrayFixture : public testing::Test {
             return t;
         });
         tray_ = new TrayIcon(window_);
+        // No D-Bus notification area on the tests' private bus: the icon is the X11 one.
+        ASSERT_NE(tray_->Icon(), nullptr);
         window_.move(Screen().center() - window_.rect().center());
         window_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_, kWaitMs));
@@ -114,7 +116,7 @@ class TrayWithHost : public TrayFixture {
             << "no notification area appeared";
         TrayFixture::SetUp();
         ASSERT_TRUE(
-            QTest::qWaitFor([this] { return !tray_->Icon().geometry().isEmpty(); }, kWaitMs))
+            QTest::qWaitFor([this] { return !tray_->Icon()->geometry().isEmpty(); }, kWaitMs))
             << "the icon was not embedded in the notification area";
         ASSERT_TRUE(QTest::qWaitForWindowExposed(IconWindow(), kWaitMs))
             << "the notification area did not show the icon";
@@ -128,7 +130,7 @@ class TrayWithHost : public TrayFixture {
         return nullptr;
     }
 
-    QPoint IconCentre() { return tray_->Icon().geometry().center(); }
+    QPoint IconCentre() { return tray_->Icon()->geometry().center(); }
 
     void HideToTray() {
         SendCloseRequest(window_);
@@ -152,9 +154,9 @@ class TrayWithHost : public TrayFixture {
 QProcess* TrayWithHost::host_ = nullptr;
 
 TEST_F(TrayWithHost, IconSitsInTheNotificationAreaWithItsTip) {
-    EXPECT_TRUE(tray_->Icon().isVisible());
-    EXPECT_FALSE(tray_->Icon().icon().isNull());
-    EXPECT_TRUE(Screen().contains(tray_->Icon().geometry()));
+    EXPECT_TRUE(tray_->Icon()->isVisible());
+    EXPECT_FALSE(tray_->Icon()->icon().isNull());
+    EXPECT_TRUE(Screen().contains(tray_->Icon()->geometry()));
     ASSERT_TRUE(XdoTool({QStringLiteral("mousemove"), QString::number(IconCentre().x()),
                          QString::number(IconCentre().y())}));
     EXPECT_TRUE(QTest::qWaitFor(
@@ -167,7 +169,7 @@ TEST_F(TrayWithHost, IconSitsInTheNotificationAreaWithItsTip) {
 
 TEST_F(TrayWithHost, FirstCloseHidesTheWindowAndTheClockGoesOn) {
     HideToTray();
-    EXPECT_TRUE(tray_->Icon().isVisible());
+    EXPECT_TRUE(tray_->Icon()->isVisible());
     for (int tick = 0; tick < 2; ++tick) {
         const QString shown = edit2_->text();
         EXPECT_TRUE(QTest::qWaitFor([&] { return edit2_->text() != shown; }, kWaitMs))
@@ -200,7 +202,7 @@ TEST_F(TrayWithHost, RightClickOpensTheMenuAtTheScreenCornerAndCloseCalculatorEn
         ChooseFromMenu(tray_->quitAction());
     });
     EXPECT_EQ(ended, 0) << "\"Close calculator\" ends the program";
-    EXPECT_FALSE(tray_->Icon().isVisible()) << "the icon is removed";
+    EXPECT_FALSE(tray_->Icon()->isVisible()) << "the icon is removed";
     EXPECT_FALSE(window_.isVisible());
 }
 
@@ -211,7 +213,7 @@ TEST_F(TrayWithHost, CloseCalculatorEndsWhileTheWindowIsHidden) {
         ChooseFromMenu(tray_->quitAction());
     });
     EXPECT_EQ(ended, 0);
-    EXPECT_FALSE(tray_->Icon().isVisible());
+    EXPECT_FALSE(tray_->Icon()->isVisible());
 }
 
 TEST_F(TrayWithHost, ShowCalculatorShowsTheHiddenWindowAndKeepsAShownOne) {
@@ -231,7 +233,7 @@ TEST_F(TrayWithHost, ShowCalculatorShowsTheHiddenWindowAndKeepsAShownOne) {
 TEST_F(TrayWithHost, CloseIsGrantedOnceTheSessionEnds) {
     tray_->GrantCloseForSessionEnd();
     EXPECT_EQ(RunUntilQuit([this] { SendCloseRequest(window_); }), 0);
-    EXPECT_FALSE(tray_->Icon().isVisible());
+    EXPECT_FALSE(tray_->Icon()->isVisible());
 }
 
 TEST_F(TrayWithHost, QuittingTheApplicationIsNotRefused) {
@@ -251,20 +253,20 @@ class TrayWithoutHost : public TrayFixture {
 TEST_F(TrayWithoutHost, CloseRequestEndsTheProgramAtOnce) {
     EXPECT_EQ(RunUntilQuit([this] { SendCloseRequest(window_); }), 0);
     EXPECT_FALSE(window_.isVisible());
-    EXPECT_FALSE(tray_->Icon().isVisible());
+    EXPECT_FALSE(tray_->Icon()->isVisible());
 }
 
 TEST_F(TrayWithoutHost, ButtonsOfTheIconShowTheWindowOrOpenTheMenu) {
     window_.hide();
-    emit tray_->Icon().activated(QSystemTrayIcon::MiddleClick);
+    emit tray_->Icon()->activated(QSystemTrayIcon::MiddleClick);
     QApplication::processEvents();
     EXPECT_FALSE(window_.isVisible()) << "other buttons do nothing";
-    emit tray_->Icon().activated(QSystemTrayIcon::DoubleClick);
+    emit tray_->Icon()->activated(QSystemTrayIcon::DoubleClick);
     EXPECT_TRUE(window_.isVisible());
     window_.hide();
-    emit tray_->Icon().activated(QSystemTrayIcon::Trigger);
+    emit tray_->Icon()->activated(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(window_.isVisible());
-    emit tray_->Icon().activated(QSystemTrayIcon::Context);
+    emit tray_->Icon()->activated(QSystemTrayIcon::Context);
     EXPECT_TRUE(QTest::qWaitFor([this] { return tray_->menu().isVisible(); }, kWaitMs));
     tray_->menu().close();
 }
@@ -279,7 +281,7 @@ TEST_F(TrayWithoutHost, MenuHoldsShowAndCloseAroundASeparator) {
     EXPECT_TRUE(items[1]->isSeparator());
     EXPECT_EQ(items[2]->objectName(), "Close1");
     EXPECT_EQ(items[2]->text(), "Close calculator");
-    EXPECT_EQ(tray_->Icon().toolTip(), "Calculator");
+    EXPECT_EQ(tray_->Icon()->toolTip(), "Calculator");
 }
 
 // The title bar's and the notification area's sizes; the larger ones are in the icon theme.

@@ -143,7 +143,8 @@ TEST_F(WindowLanguage, DisplayAreaAndMenusShowTheCataloguesTexts) {
     // The tray icon comes once the window is on the screen.
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->trayIcon() != nullptr; }));
     TrayIcon& tray = *form->trayIcon();
-    EXPECT_EQ(tray.Icon().toolTip(), expected.Marked("calc::app::TrayIcon", "Calculator"));
+    ASSERT_NE(tray.Icon(), nullptr) << "without a D-Bus notification area, the XEmbed icon";
+    EXPECT_EQ(tray.Icon()->toolTip(), expected.Marked("calc::app::TrayIcon", "Calculator"));
     EXPECT_EQ(tray.showAction().text(), expected.Marked("calc::app::TrayIcon", "Show calculator"));
     EXPECT_EQ(tray.quitAction().text(), expected.Marked("calc::app::TrayIcon", "Close calculator"));
 }

@@ -1,0 +1,189 @@
+#include "status_notifier_item.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QIcon>
+#include <QImage>
+#include <QMenu>
+#include <QtEndian>
+
+#include "dbus_menu.h"
+
+namespace calc::app {
+
+namespace {
+const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+const QString kWatcherInterface = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kItemPath = QStringLiteral("/StatusNotifierItem");
+const QString kMenuPath = QStringLiteral("/StatusNotifierItem/Menu");
+// A watcher that does not answer within this time is taken as absent.
+constexpr int kCallTimeoutMs = 2000;
+
+// Every size of the icon as ARGB32 pixels in network byte order.
+DBusImageList PixmapsOf(const QIcon& icon) {
+    DBusImageList pixmaps;
+    for (const QSize& size : icon.availableSizes()) {
+        const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        QByteArray pixels(static_cast<qsizetype>(image.width()) * image.height() * 4,
+                          Qt::Uninitialized);
+        auto* out = reinterpret_cast<quint32*>(pixels.data());
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                *out++ = qToBigEndian(row[x]);
+        }
+        pixmaps.append({image.width(), image.height(), pixels});
+    }
+    return pixmaps;
+}
+
+QDBusMessage WatcherCall(const QString& method, const QVariantList& arguments) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kWatcherService, kWatcherPath, kWatcherInterface, method);
+    call.setArguments(arguments);
+    return call;
+}
+}  // namespace
+
+StatusNotifierItem::StatusNotifierItem(const QString& title, const QIcon& icon, QMenu& menu,
+                                       const QDBusConnection& bus, QObject* parent)
+    : QObject(parent),
+      bus_(bus),
+      service_(QStringLiteral("org.kde.StatusNotifierItem-%1-1")
+                   .arg(QCoreApplication::applicationPid())),
+      title_(title),
+      pixmaps_(PixmapsOf(icon)) {
+    RegisterTrayDBusTypes();
+    menu_ = new DBusMenu(
+        menu, [this] { emit HostMenuOpening(); }, this);
+    if (!bus_.isConnected()) return;
+    bus_.registerObject(kItemPath, this, QDBusConnection::ExportScriptableContents);
+    bus_.registerObject(kMenuPath, menu_, QDBusConnection::ExportScriptableContents);
+    bus_.registerService(service_);
+
+    // The namespace holds the watcher and the hosts, which take names of the form
+    // org.kde.StatusNotifierHost-*; a watcher does not always say when a host has gone.
+    watcher_ = new QDBusServiceWatcher(QStringLiteral("org.kde*"), bus_,
+                                       QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString& name, const QString&, const QString& newOwner) {
+                if (name == kWatcherService) {
+                    WatcherChanged(newOwner);
+                } else if (name.startsWith(QLatin1String("org.kde.StatusNotifierHost-"))) {
+                    HostsChanged();
+                }
+            });
+    for (const char* signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"}) {
+        bus_.connect(kWatcherService, kWatcherPath, kWatcherInterface, QLatin1String(signal), this,
+                     SLOT(HostsChanged()));
+    }
+    RegisterWithWatcher(true);
+}
+
+StatusNotifierItem::~StatusNotifierItem() {
+    if (!bus_.isConnected()) return;
+    bus_.unregisterService(service_);
+    bus_.unregisterObject(kMenuPath);
+    bus_.unregisterObject(kItemPath);
+}
+
+QDBusObjectPath StatusNotifierItem::Menu() const {
+    return QDBusObjectPath(kMenuPath);
+}
+
+void StatusNotifierItem::Activate(int, int) {
+    emit ActivateRequested();
+}
+
+void StatusNotifierItem::SecondaryActivate(int, int) {}
+
+void StatusNotifierItem::ContextMenu(int x, int y) {
+    // The host already shows the menu its own way.
+    if (menu_->OpenInHost()) return;
+    emit ContextMenuRequested(QPoint(x, y));
+}
+
+void StatusNotifierItem::Scroll(int, const QString&) {}
+
+void StatusNotifierItem::WatcherChanged(const QString& newOwner) {
+    ++generation_;
+    Update(false, false);
+    if (!newOwner.isEmpty()) RegisterWithWatcher(false);
+}
+
+void StatusNotifierItem::HostsChanged() {
+    // A watcher that has just taken its name may not serve its object yet and refuse the
+    // registration; a host comes to it after that, and the item with it.
+    if (registered_) {
+        AskForHost(false);
+    } else {
+        RegisterWithWatcher(false);
+    }
+}
+
+void StatusNotifierItem::Withdraw() {
+    if (bus_.isConnected()) bus_.unregisterService(service_);
+}
+
+void StatusNotifierItem::RegisterWithWatcher(bool waitForAnswers) {
+    const int generation = generation_;
+    QDBusPendingCall call = bus_.asyncCall(
+        WatcherCall(QStringLiteral("RegisterStatusNotifierItem"), {service_}), kCallTimeoutMs);
+    if (waitForAnswers) {
+        call.waitForFinished();
+        OnRegistered(call, generation);
+    } else {
+        auto* pending = new QDBusPendingCallWatcher(call, this);
+        connect(pending, &QDBusPendingCallWatcher::finished, this,
+                [this, generation](QDBusPendingCallWatcher* answered) {
+                    OnRegistered(*answered, generation);
+                    answered->deleteLater();
+                });
+    }
+    AskForHost(waitForAnswers);
+}
+
+void StatusNotifierItem::AskForHost(bool waitForAnswer) {
+    const int generation = generation_;
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kWatcherService, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
+    get.setArguments({kWatcherInterface, QStringLiteral("IsStatusNotifierHostRegistered")});
+    QDBusPendingCall call = bus_.asyncCall(get, kCallTimeoutMs);
+    if (waitForAnswer) {
+        call.waitForFinished();
+        OnHostAnswer(call, generation);
+        return;
+    }
+    auto* pending = new QDBusPendingCallWatcher(call, this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this,
+            [this, generation](QDBusPendingCallWatcher* answered) {
+                OnHostAnswer(*answered, generation);
+                answered->deleteLater();
+            });
+}
+
+void StatusNotifierItem::OnRegistered(const QDBusPendingCall& call, int generation) {
+    if (generation != generation_) return;
+    Update(!call.isError(), hostRegistered_);
+}
+
+void StatusNotifierItem::OnHostAnswer(const QDBusPendingCall& call, int generation) {
+    if (generation != generation_) return;
+    const QDBusPendingReply<QDBusVariant> reply(call);
+    Update(registered_, !reply.isError() && reply.value().variant().toBool());
+}
+
+void StatusNotifierItem::Update(bool registered, bool hostRegistered) {
+    if (registered == registered_ && hostRegistered == hostRegistered_) return;
+    registered_ = registered;
+    hostRegistered_ = hostRegistered;
+    emit StateChanged();
+}
+
+}  // namespace calc::app

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+
+#include "dbus_types.h"
+
+class QDBusPendingCall;
+class QDBusServiceWatcher;
+class QIcon;
+class QMenu;
+
+namespace calc::app {
+
+class DBusMenu;
+
+// The program's item in a notification area that speaks the D-Bus StatusNotifierItem protocol
+// (KDE Plasma, GNOME's AppIndicator extension, Cinnamon, MATE, LXQt, XFCE's status plugin,
+// waybar). The item and its menu (see DBusMenu) are on the session bus from the start. Whenever a
+// StatusNotifierWatcher is there, including one that starts or restarts later, the item
+// registers with it; it is shown while the watcher reports a host that draws the items.
+//
+// Everything is driven by the bus's own notices: the watcher's and the hosts' names as they come
+// and go, and the watcher's signals about hosts. Nothing polls.
+class StatusNotifierItem : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
+    Q_PROPERTY(QString Category READ Category)
+    Q_PROPERTY(QString Id READ Id)
+    Q_PROPERTY(QString Title READ Title)
+    Q_PROPERTY(QString Status READ Status)
+    Q_PROPERTY(int WindowId READ WindowId)
+    Q_PROPERTY(QString IconName READ IconName)
+    Q_PROPERTY(QList<calc::app::DBusImage> IconPixmap READ IconPixmap)
+    Q_PROPERTY(QString IconThemePath READ NoName)
+    Q_PROPERTY(QString OverlayIconName READ NoName)
+    Q_PROPERTY(QList<calc::app::DBusImage> OverlayIconPixmap READ NoImage)
+    Q_PROPERTY(QString AttentionIconName READ NoName)
+    Q_PROPERTY(QList<calc::app::DBusImage> AttentionIconPixmap READ NoImage)
+    Q_PROPERTY(QString AttentionMovieName READ NoName)
+    Q_PROPERTY(calc::app::DBusToolTip ToolTip READ ToolTip)
+    Q_PROPERTY(bool ItemIsMenu READ ItemIsMenu)
+    Q_PROPERTY(QDBusObjectPath Menu READ Menu)
+
+  public:
+    // `title` is the item's title and tip; `menu` is exported as the item's menu. On a bus
+    // that is not connected the item does nothing and is never shown.
+    StatusNotifierItem(const QString& title, const QIcon& icon, QMenu& menu,
+                       const QDBusConnection& bus, QObject* parent);
+    ~StatusNotifierItem() override;
+
+    // Takes the item out of the notification area for good, as the program ends.
+    void Withdraw();
+
+    // A host shows the item: it is registered with a watcher that reports a host.
+    bool Shown() const { return registered_ && hostRegistered_; }
+    // The watcher reports a host, whether or not the item is registered with it.
+    bool HostRegistered() const { return hostRegistered_; }
+
+    QString Category() const { return QStringLiteral("ApplicationStatus"); }
+    QString Id() const { return QStringLiteral("io.github.calculator.Calculator"); }
+    QString Title() const { return title_; }
+    QString Status() const { return QStringLiteral("Active"); }
+    int WindowId() const { return 0; }
+    // The icon travels as pixels: a themed name would need the program to be installed.
+    QString IconName() const { return {}; }
+    DBusImageList IconPixmap() const { return pixmaps_; }
+    // The item has no overlay, attention icon or icon path of its own; hosts ask all the same.
+    QString NoName() const { return {}; }
+    DBusImageList NoImage() const { return {}; }
+    DBusToolTip ToolTip() const { return {{}, {}, title_, {}}; }
+    bool ItemIsMenu() const { return false; }
+    QDBusObjectPath Menu() const;
+
+  public Q_SLOTS:
+    Q_SCRIPTABLE void Activate(int x, int y);
+    Q_SCRIPTABLE void SecondaryActivate(int x, int y);
+    Q_SCRIPTABLE void ContextMenu(int x, int y);
+    Q_SCRIPTABLE void Scroll(int delta, const QString& orientation);
+
+  Q_SIGNALS:
+    // For the program, not on the bus. The item sends no signals on the bus: its title, icon,
+    // tip and status never change.
+    // Shown() or HostRegistered() has changed.
+    void StateChanged();
+    void ActivateRequested();
+    void ContextMenuRequested(QPoint near);
+    // The notification area is about to show the menu its own way.
+    void HostMenuOpening();
+
+  private Q_SLOTS:
+    void HostsChanged();
+
+  private:
+    void WatcherChanged(const QString& newOwner);
+    void RegisterWithWatcher(bool waitForAnswers);
+    void AskForHost(bool waitForAnswer);
+    void OnRegistered(const QDBusPendingCall& call, int generation);
+    void OnHostAnswer(const QDBusPendingCall& call, int generation);
+    void Update(bool registered, bool hostRegistered);
+
+    QDBusConnection bus_;
+    QString service_;
+    QString title_;
+    DBusImageList pixmaps_;
+    DBusMenu* menu_ = nullptr;
+    QDBusServiceWatcher* watcher_ = nullptr;
+    // Counts the watchers seen, so that a late answer of one that has gone is ignored.
+    int generation_ = 0;
+    bool registered_ = false;
+    bool hostRegistered_ = false;
+};
+
+}  // namespace calc::app
