@@ -15,6 +15,7 @@
 #include "key_table.h"
 #include "panel_key.h"
 #include "program_icon.h"
+#include "screen_reader.h"
 #include "status_line.h"
 #include "tray_icon.h"
 #include "window_placement.h"
@@ -50,6 +51,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       reportError_(ShowErrorBox) {
+    ShowPlainWindowsAsWindows();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Calculator v. 1.7"));
     setFixedSize(kClientWidth, kClientHeight);
@@ -64,7 +66,8 @@ TForm1::TForm1(QWidget* parent)
     twinRelease_.setInterval(kTwinPressMs);
     connect(&twinRelease_, &QTimer::timeout, this, &TForm1::ReleaseTwin);
 
-    new input::KeyPreview(this, [this](const input::KeyDecision& d) { OnKey(d); });
+    new input::KeyPreview(
+        this, [this](const input::KeyDecision& d) { OnKey(d); }, [this] { OpenDisplayMenu(); });
     // The error box and the display's menu are kept and shown again and again.
     new FocusLinkGuard(this);
 
@@ -144,8 +147,10 @@ void TForm1::BuildDisplayArea() {
     button11_ = Make<QPushButton>(panel1, "Button11", {280, 16, 9, 17});
     button11_->setText(QStringLiteral("Button11"));
     button11_->setFocusPolicy(Qt::ClickFocus);
-    // Named for the whole calculator; its description is the shown number.
-    button11_->setAccessibleName(QStringLiteral("Calculator"));
+    // Named by the shown number, none yet, which screen readers speak; described as the whole
+    // calculator.
+    SpeakAsName(*button11_, QString());
+    button11_->setAccessibleDescription(QStringLiteral("Calculator"));
     connect(button11_, &QPushButton::clicked, this, [this] {
         if (RunCommand(Command::Equals)) FocusSink();
     });
@@ -200,6 +205,11 @@ void TForm1::OnKey(const input::KeyDecision& decision) {
     if (completed && decision.focusToSink) FocusSink();
 }
 
+void TForm1::OpenDisplayMenu() {
+    popupMenu2_->popup(edit1_->mapToGlobal(QPoint(0, edit1_->height())));
+    popupMenu2_->setActiveAction(popupMenu2_->actions().constFirst());
+}
+
 void TForm1::PressTwin(Command command) {
     const KeyDefinition* twin = TwinKey(command);
     if (twin == nullptr) return;
@@ -226,8 +236,7 @@ void TForm1::RefreshDisplay() {
     if (text != shownText_) {
         shownText_ = text;
         edit1_->setText(text);
-        // The holder has the focus nearly always, so screen readers speak its description.
-        button11_->setAccessibleDescription(text.trimmed());
+        SpeakAsName(*button11_, text.trimmed());
     }
     if (engine_.Colour != shownColour_) {
         shownColour_ = engine_.Colour;

@@ -58,6 +58,8 @@ class TForm1 final : public QWidget {
     void BuildDisplayArea();
     void BuildKeypad();
     void OnKey(const input::KeyDecision& decision);
+    // The display's menu from the keyboard: below the display, its first item chosen.
+    void OpenDisplayMenu();
     void PressTwin(Command command);
     void ReleaseTwin();
     void FocusSink();
