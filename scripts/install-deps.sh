@@ -13,6 +13,8 @@ packages=(
   fonts-wqy-microhei fonts-lohit-deva fonts-tlwg-loma-otf fonts-sil-padauk
   desktop-file-utils appstream file
   openbox dbus-daemon weston xwayland qt6-wayland
+  # The screen reader's side of the accessibility bus, and keyboard layouts set on the X server.
+  at-spi2-core python3-pyatspi python3-gi x11-xkb-utils
   clang-format lintian man-db mandoc git
 )
 

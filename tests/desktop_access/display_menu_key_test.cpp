@@ -83,8 +83,10 @@ TEST_P(DisplayMenuKeyTest, EscapeClosesItAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Keyboard, DisplayMenuKeyTest, ::testing::ValuesIn(kMenuKeys),
                          [](const auto& info) { return std::string(info.param.label); });
 
-// Keys near those that open no menu and do what they did before.
-TEST_F(WindowTest, OtherKeysOpenNoMenu) {
+// Keys near those open no menu.
+using KeysNearTheMenuKeysTest = WindowTest;
+
+TEST_F(KeysNearTheMenuKeysTest, OpenNoMenu) {
     for (const MenuKey& k : std::vector<MenuKey>{
              {"F10", Qt::Key_F10, Qt::NoModifier},
              {"CtrlShiftF10", Qt::Key_F10, Qt::ShiftModifier | Qt::ControlModifier},
