@@ -27,9 +27,9 @@ QAccessibleInterface* PlainWindowInterface(const QString& className, QObject* ob
 
 // The AT-SPI event of a new name, with the name itself. Qt's bridge (6.4) sends a reference to the
 // object in its place, on which screen readers fail.
-bool SendNameChange(QDBusConnection& bus, QWidget& widget, const QString& name) {
+void SendNameChange(QDBusConnection& bus, QWidget& widget, const QString& name) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
-    if (accessible == nullptr) return false;
+    if (accessible == nullptr) return;
     QDBusMessage signal = QDBusMessage::createSignal(
         kObjectPathPrefix + QString::number(QAccessible::uniqueId(accessible)),
         QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
@@ -39,7 +39,7 @@ bool SendNameChange(QDBusConnection& bus, QWidget& widget, const QString& name) 
     application.endStructure();
     signal << QStringLiteral("accessible-name") << 0 << 0 << QVariant::fromValue(QDBusVariant(name))
            << QVariant::fromValue(application);
-    return bus.send(signal);
+    bus.send(signal);
 }
 
 }  // namespace
@@ -54,6 +54,7 @@ void SpeakAsName(QWidget& holder, const QString& text) {
     QDBusConnection bridge(kBridgeConnection);
     if (bridge.isConnected()) {
         {
+            // Qt's own report of the new name would come first and without it.
             const QuietAccessibility quiet;
             holder.setAccessibleName(name);
         }
@@ -62,8 +63,10 @@ void SpeakAsName(QWidget& holder, const QString& text) {
         holder.setAccessibleName(name);
     }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(&holder, text);
-    QAccessible::updateAccessibility(&announcement);
+    if (!text.isEmpty()) {
+        QAccessibleAnnouncementEvent announcement(&holder, text);
+        QAccessible::updateAccessibility(&announcement);
+    }
 #endif
 }
 
