@@ -45,7 +45,10 @@ void SendNameChange(QDBusConnection& bus, QWidget& widget, const QString& name) 
 }  // namespace
 
 void ShowPlainWindowsAsWindows() {
-    QAccessible::installFactory(PlainWindowInterface);
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(PlainWindowInterface);
+        return true;
+    }();
 }
 
 void SpeakAsName(QWidget& holder, const QString& text) {
