@@ -18,6 +18,7 @@
 #include "key_table.h"
 #include "panel_key.h"
 #include "program_icon.h"
+#include "screen_reader.h"
 #include "status_line.h"
 #include "tray_icon.h"
 #include "window_placement.h"
@@ -58,6 +59,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       reportError_(ShowErrorBox) {
+    ShowPlainWindowsAsWindows();
     setObjectName(QStringLiteral("Form1"));
     // The program's name and version, the same in every language.
     setWindowTitle(QStringLiteral("Calculator v. 1.7"));
@@ -73,7 +75,8 @@ TForm1::TForm1(QWidget* parent)
     twinRelease_.setInterval(kTwinPressMs);
     connect(&twinRelease_, &QTimer::timeout, this, &TForm1::ReleaseTwin);
 
-    new input::KeyPreview(this, [this](const input::KeyDecision& d) { OnKey(d); });
+    new input::KeyPreview(
+        this, [this](const input::KeyDecision& d) { OnKey(d); }, [this] { OpenDisplayMenu(); });
     // The error box and the display's menu are kept and shown again and again.
     new FocusLinkGuard(this);
 
@@ -153,8 +156,10 @@ void TForm1::BuildDisplayArea() {
     button11_ = Make<QPushButton>(panel1, "Button11", {280, 16, 9, 17});
     button11_->setText(QStringLiteral("Button11"));
     button11_->setFocusPolicy(Qt::ClickFocus);
-    // Named for the whole calculator; its description is the shown number.
-    button11_->setAccessibleName(QCoreApplication::translate("TForm1", "Calculator"));
+    // Named by the shown number, none yet, which screen readers speak; described as the whole
+    // calculator.
+    SpeakAsName(*button11_, QString());
+    button11_->setAccessibleDescription(QCoreApplication::translate("TForm1", "Calculator"));
     connect(button11_, &QPushButton::clicked, this, [this] { Perform(Command::Equals, true); });
 
     edit3_ = Make<SunkenField>(panel1, "Edit3", {280, 16, 17, 21});
@@ -231,6 +236,11 @@ void TForm1::OnKey(const input::KeyDecision& decision) {
     }
 }
 
+void TForm1::OpenDisplayMenu() {
+    popupMenu2_->popup(edit1_->mapToGlobal(QPoint(0, edit1_->height())));
+    popupMenu2_->setActiveAction(popupMenu2_->actions().constFirst());
+}
+
 void TForm1::PressTwin(Command command) {
     const KeyDefinition* twin = TwinKey(command);
     if (twin == nullptr) return;
@@ -257,8 +267,7 @@ void TForm1::RefreshDisplay() {
     if (text != shownText_) {
         shownText_ = text;
         edit1_->setText(text);
-        // The holder has the focus nearly always, so screen readers speak its description.
-        button11_->setAccessibleDescription(text.trimmed());
+        SpeakAsName(*button11_, text.trimmed());
     }
     if (engine_.Colour != shownColour_) {
         shownColour_ = engine_.Colour;

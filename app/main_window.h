@@ -66,6 +66,8 @@ class TForm1 final : public QWidget {
     // The focus goes to the sink afterwards when `focusBack` and the command completed.
     void Perform(Command command, bool focusBack);
     bool RunCommand(Command command, Clipboard& clipboard);
+    // The display's menu from the keyboard: below the display, its first item chosen.
+    void OpenDisplayMenu();
     void PressTwin(Command command);
     void ReleaseTwin();
     void FocusSink();

@@ -6,8 +6,13 @@
 
 namespace calc::input {
 
-KeyPreview::KeyPreview(QWidget* window, Handler handler, ScanCodes scanCodes)
-    : QObject(window), window_(window), handler_(std::move(handler)), scanCodes_(scanCodes) {
+KeyPreview::KeyPreview(QWidget* window, Handler handler, MenuHandler menuHandler,
+                       ScanCodes scanCodes)
+    : QObject(window),
+      window_(window),
+      handler_(std::move(handler)),
+      menuHandler_(std::move(menuHandler)),
+      scanCodes_(scanCodes) {
     // Key events go to the focused control first and climb to its parents only when ignored, so
     // the preview has to watch the application's events and pick those of this window.
     QCoreApplication::instance()->installEventFilter(this);
@@ -24,6 +29,10 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (watched != receiver) return false;
 
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (IsContextMenuKey(key)) {
+        menuHandler_();
+        return true;
+    }
     const auto decision = DecideKey(VirtualKeyOf(key, scanCodes_), ModifiersOf(key));
     if (!decision) return false;
     handler_(*decision);

@@ -93,6 +93,9 @@ bool IsLatinLetter(int key) {
     return key >= Qt::Key_A && key <= Qt::Key_Z;
 }
 
+// Where ^ is a dead key it types nothing by itself, yet it is the key that bears ^.
+constexpr int kDeadCircumflexAs = vk::Digit0 + 6;
+
 }  // namespace
 
 ScanCodes ScanCodesOfThisPlatform() {
@@ -104,6 +107,7 @@ ScanCodes ScanCodesOfThisPlatform() {
 
 int VirtualKeyOf(const QKeyEvent& event, ScanCodes scanCodes) {
     const int key = event.key();
+    if (key == Qt::Key_Dead_Circumflex) return kDeadCircumflexAs;
     if (event.modifiers().testFlag(Qt::KeypadModifier)) {
         if (const int code = Find(kNumberPad, key)) return code;
     }
@@ -121,8 +125,16 @@ Modifiers ModifiersOf(const QKeyEvent& event) {
     return Modifiers{
         .ctrl = held.testFlag(Qt::ControlModifier) || event.key() == Qt::Key_Control,
         .alt = held.testFlag(Qt::AltModifier) || event.key() == Qt::Key_Alt,
-        .shift = held.testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Shift,
+        .shift = held.testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Shift ||
+                 event.key() == Qt::Key_Dead_Circumflex,
     };
+}
+
+bool IsContextMenuKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    return (event.key() == Qt::Key_Menu && held == Qt::NoModifier) ||
+           (event.key() == Qt::Key_F10 && held == Qt::ShiftModifier);
 }
 
 }  // namespace calc::input

@@ -18,6 +18,8 @@ packages=(
   # A D-Bus notification area (StatusNotifierWatcher and a host) and gdbus to talk to the icon.
   haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils libglib2.0-bin dbus-bin
   clang-format shellcheck ccache lintian man-db mandoc git
+  # The screen reader's side of the accessibility bus, and keyboard layouts set on the X server.
+  at-spi2-core python3-pyatspi python3-gi x11-xkb-utils
 )
 
 missing=()

@@ -9,6 +9,7 @@
 
 #include "average.h"
 #include "line_edit_fit.h"
+#include "quiet_accessibility.h"
 #include "status_text.h"
 
 namespace calc::app {
@@ -98,7 +99,11 @@ void StatusLine::FitStatusText(const std::tm& time, const std::tm& date) {
         edit2.setFont(StatusFont(choice.form.pixelSize));
     if (width != edit2.width()) edit2.setFixedWidth(width);
     const QString shown = QString::fromStdString(choice.text);
-    if (edit2.text() != shown) edit2.setText(shown);
+    if (edit2.text() != shown) {
+        // The clock is not news: a screen reader reads it when asked.
+        const QuietAccessibility quiet;
+        edit2.setText(shown);
+    }
     shownForm_ = choice.form;
     shownText_ = choice.text;
 }

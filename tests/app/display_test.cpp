@@ -169,7 +169,7 @@ TEST_F(DisplayTest, ClickIntoTheDisplayFocusesItWithoutCaretOrSelection) {
 }
 
 // Screen readers find the display by its name and read the shown value from it; the focus
-// holder, which has the focus nearly always, tells the value as its description.
+// holder, which has the focus nearly always, tells the value as its name.
 TEST_F(DisplayTest, AssistiveTechnologyHearsTheShownValue) {
     QAccessibleInterface* display = QAccessible::queryAccessibleInterface(Display());
     ASSERT_NE(display, nullptr);
@@ -178,13 +178,13 @@ TEST_F(DisplayTest, AssistiveTechnologyHearsTheShownValue) {
     EXPECT_TRUE(display->state().readOnly);
     QAccessibleInterface* holder = QAccessible::queryAccessibleInterface(FocusHolder());
     ASSERT_NE(holder, nullptr);
-    EXPECT_EQ(holder->text(QAccessible::Name), QStringLiteral("Calculator"));
+    EXPECT_EQ(holder->text(QAccessible::Description), QStringLiteral("Calculator"));
 
     Run({"4", "2"});
     EXPECT_EQ(display->text(QAccessible::Value).trimmed(), QStringLiteral("42"));
-    EXPECT_EQ(holder->text(QAccessible::Description), QStringLiteral("42"));
+    EXPECT_EQ(holder->text(QAccessible::Name), QStringLiteral("42"));
     Run({"+", "1", ","});
-    EXPECT_EQ(holder->text(QAccessible::Description), QStringLiteral("1,"));
+    EXPECT_EQ(holder->text(QAccessible::Name), QStringLiteral("1,"));
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(WindowLanguage, DisplayAreaAndMenusShowTheCataloguesTexts) {
         {"Edit1", Find("Edit1")->accessibleDescription(), "The number being entered or the result"},
         {"Edit2", Find("Edit2")->accessibleName(), "Date and time"},
         {"Edit3", Find("Edit3")->accessibleName(), "Memory mark"},
-        {"Button11", Find("Button11")->accessibleName(), "Calculator"},
+        {"Button11", Find("Button11")->accessibleDescription(), "Calculator"},
         {"RadioButtonDegr", Find<QRadioButton>("RadioButtonDegr")->text(), "Degree"},
         {"RadioButtonRad", Find<QRadioButton>("RadioButtonRad")->text(), "Radian"},
         {"Copy1", Find<QAction>("Copy1")->text(), "Copy "},
