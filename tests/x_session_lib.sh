@@ -75,6 +75,17 @@ start_window_manager() {
 shown_windows_of() {
     xdotool search --onlyvisible --pid "$1" 2>/dev/null || true
 }
+# A menu of the process is open: one of its shown windows other than MAIN, wider than an icon.
+# The menu's geometry is left in X, Y, WIDTH and HEIGHT. Usage: menu_shown PID MAIN
+menu_shown() {
+    local id
+    for id in $(shown_windows_of "$1"); do
+        [[ $id == "$2" ]] && continue
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        ((WIDTH > 64)) && return 0
+    done
+    return 1
+}
 
 # The shown main window of a process (of any process when none is given), if there is one.
 main_window_of() {

@@ -55,15 +55,7 @@ item_call "$item" Activate 0 0
 wait_until viewable "$window" || fail "Activate did not show the hidden window"
 
 # The program's menu at the host's point, closed when the host draws the menu itself.
-popup_menu() {
-    local id
-    for id in $(shown_windows_of "$calculator_pid"); do
-        [[ $id == "$window" ]] && continue
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        ((WIDTH > 64)) && return 0
-    done
-    return 1
-}
+popup_menu() { menu_shown "$calculator_pid" "$window"; }
 no_popup_menu() { ! popup_menu; }
 item_call "$item" ContextMenu 600 400
 if wait_until popup_menu; then

@@ -42,15 +42,7 @@ wait_until viewable "$window" || fail_now "a left click on the icon did not show
 
 # The menu opens near the screen's bottom-right corner; Up from no item selects its last entry.
 xdotool mousemove "$icon_x" "$icon_y" click 3
-menu_open() {
-  local id
-  for id in $(shown_windows_of "$calculator_pid"); do
-    [[ $id == "$window" ]] && continue
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    ((WIDTH > 64)) && return 0
-  done
-  return 1
-}
+menu_open() { menu_shown "$calculator_pid" "$window"; }
 wait_until menu_open || fail_now "a right click on the icon did not open the menu"
 xdotool key Up Return
 wait_until process_ended "$calculator_pid" || fail_now "\"Close calculator\" did not end the program"
