@@ -173,7 +173,12 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 int PrintAndEnd(const CommandLine& commandLine) {
     std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
     std::fputs(commandLine.errors.toLocal8Bit().constData(), stderr);
-    return std::fflush(stdout) == 0 ? commandLine.status : EXIT_FAILURE;
+    // Help piped into a full disk or a closed pipe is a failure, as in other programs.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::fputs("calculator: cannot write the output\n", stderr);
+        return EXIT_FAILURE;
+    }
+    return commandLine.status;
 }
 
 QStringList AcceptedOptions() {
