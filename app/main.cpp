@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "catalogues.h"
+#include "command_line.h"
 #include "main_window.h"
 #include "session_platform.h"
 #include "single_instance.h"
@@ -13,13 +14,21 @@
 #include "window_activation.h"
 
 int main(int argc, char** argv) {
+    // Before anything needs a display: --help and --version print and end the program.
+    const calc::app::CommandLine commandLine = calc::app::ReadCommandLine(argc, argv);
+    if (!commandLine.startWindow) return calc::app::PrintAndEnd(commandLine);
+    // Qt's own report of a display that cannot be opened helps where the user chose the platform;
+    // asked before the session's choice is made below.
+    const bool platformChosen =
+        commandLine.platformNamed || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     // The window is small and only the clock changes while idle: sending those few pixels over
     // the X connection costs less than the round trip that shared-memory painting waits for.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     calc::app::ChoosePlatformForSession();
     std::optional<QApplication> app;
     {
-        const calc::app::ExitOnFatalMessage noDisplayIsAFailure;
+        const calc::app::ExitOnFatalMessage noDisplayIsAFailure(
+            calc::app::CannotOpenDisplayLine(commandLine), platformChosen);
         app.emplace(argc, argv);
     }
     // Before the question and the window, which are built in the user's language.

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Started where no display can be opened, the calculator says why on standard error and ends with
-# status 1, as a command that cannot do its work does, rather than aborting with a core dump.
+# Started where no display can be opened, the calculator says so in its first line on standard
+# error and ends with status 1, as a command that cannot do its work does, rather than aborting
+# with a core dump. Qt's advice to reinstall the program follows only where the user named the
+# platform, whose report then lists the plugins there are.
 # Usage: no_display_e2e.sh CALCULATOR
 set -uo pipefail
 readonly CALCULATOR=$1
@@ -13,27 +15,49 @@ while [[ -e /tmp/.X11-unix/X${absent#:} ]]; do absent=:$((${absent#:} + 1)); don
 
 failures=0
 # Runs the calculator with the given environment changes and checks how it ends.
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+# Runs the calculator with the given environment changes and arguments (after "--") and checks
+# how it ends: the first line it writes, and whether Qt's report follows.
 expect_failure_to_start() {
-    local case=$1 status
+    local case=$1 line=$2 qt_report=$3 status
+    shift 3
+    local environment=()
+    while (($# > 0)) && [[ $1 != -- ]]; do
+        environment+=("$1")
+        shift
+    done
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" \
-        XDG_RUNTIME_DIR="$work" timeout 60 "$CALCULATOR" 2>"$work/stderr" >/dev/null </dev/null
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${environment[@]}" \
+        XDG_RUNTIME_DIR="$work" timeout 60 "$CALCULATOR" "$@" 2>"$work/stderr" >/dev/null </dev/null
     status=$?
     if ((status != 1)); then
-        echo "FAIL: $case: ended with status $status, not 1" >&2
-        failures=$((failures + 1))
-    elif ! grep -q "no Qt platform plugin could be initialized" "$work/stderr"; then
-        echo "FAIL: $case: did not say why it could not start" >&2
-        failures=$((failures + 1))
+        fail "$case: ended with status $status, not 1"
+    elif [[ $(head -n 1 "$work/stderr") != "$line" ]]; then
+        fail "$case: did not begin with \"$line\""
+    elif [[ $qt_report == with ]] && ! grep -q "Available platform plugins" "$work/stderr"; then
+        fail "$case: left out Qt's report on the platform named"
+    elif [[ $qt_report == without && $(wc -l <"$work/stderr") -ne 1 ]]; then
+        fail "$case: said more than the one line"
     fi
     sed "s/^/    $case: /" "$work/stderr"
 }
 
-expect_failure_to_start "no display named"
-expect_failure_to_start "no X server at $absent" DISPLAY=$absent
+expect_failure_to_start "no display named" \
+    "calculator: cannot open display (DISPLAY is not set)" without --
+expect_failure_to_start "no X server at $absent" \
+    "calculator: cannot open display $absent" without DISPLAY=$absent --
 expect_failure_to_start "a Wayland session with neither server" \
-    XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=absent-wayland DISPLAY=$absent
-expect_failure_to_start "the platform named but absent" QT_QPA_PLATFORM=xcb DISPLAY=$absent
+    "calculator: cannot open display $absent, nor the Wayland display absent-wayland" without \
+    XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=absent-wayland DISPLAY=$absent --
+expect_failure_to_start "the display named on the command line" \
+    "calculator: cannot open display $absent" without DISPLAY=:0 -- -display "$absent"
+expect_failure_to_start "the platform named but absent" \
+    "calculator: cannot open display $absent" with QT_QPA_PLATFORM=xcb DISPLAY=$absent --
+expect_failure_to_start "the platform named on the command line" \
+    "calculator: cannot open display $absent" with DISPLAY=$absent -- -platform xcb
 
 ((failures == 0)) || exit 1
-echo "every case ended with status 1 and said why"
+echo "every case ended with status 1 and said so in its first line"
