@@ -40,8 +40,8 @@ class TForm1 final : public QWidget {
 
     EngineState& Engine() { return engine_; }
     const EngineState& Engine() const { return engine_; }
-    QLineEdit* statusField() const { return edit2_; }  // date and time
-    QLineEdit* memoryMark() const { return edit3_; }
+    QLineEdit* statusField() const { return statusField_; }  // date and time
+    QLineEdit* memoryMark() const { return memoryMark_; }
     QWidget* averageKey() const;
     // The notification-area icon; null until the window is first on the screen.
     TrayIcon* trayIcon() const { return trayIcon_; }
@@ -70,7 +70,7 @@ class TForm1 final : public QWidget {
     void OpenDisplayMenu();
     void PressTwin(Command command);
     void ReleaseTwin();
-    void FocusSink();
+    void GiveFocusToHolder();
     void RefreshDisplay();
 
     EngineState engine_;
@@ -81,11 +81,11 @@ class TForm1 final : public QWidget {
 
     StatusLine* statusLine_ = nullptr;
     TrayIcon* trayIcon_ = nullptr;
-    DisplayField* edit1_ = nullptr;
-    QLineEdit* edit2_ = nullptr;
-    QLineEdit* edit3_ = nullptr;
-    QPushButton* button11_ = nullptr;
-    QMenu* popupMenu2_ = nullptr;
+    DisplayField* display_ = nullptr;
+    QLineEdit* statusField_ = nullptr;
+    QLineEdit* memoryMark_ = nullptr;
+    QPushButton* focusHolder_ = nullptr;
+    QMenu* displayMenu_ = nullptr;
     std::map<std::string_view, QAbstractButton*> keys_;
 
     // A key typed on the keyboard shows its on-screen twin pressed for a moment.
