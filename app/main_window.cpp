@@ -78,7 +78,7 @@ TForm1::TForm1(QWidget* parent)
 
     new input::KeyPreview(
         this, [this](const input::KeyDecision& d) { OnKey(d); }, [this] { OpenDisplayMenu(); });
-    // The error box and the display's menu are kept and shown again and again.
+    // The error box and the display's menu are kept and shown again and again (see the guard).
     new FocusLinkGuard(this);
 
     statusLine_ = new StatusLine({this, statusField_, memoryMark_, averageKey()}, engine_);
@@ -104,7 +104,7 @@ void TForm1::BuildDisplayArea() {
     displayArea->setFont(SansFont(13, true));
     SetTextColour(displayArea, kRed);
     connect(displayArea, &DisplayPanel::doubleClickedOutsideFields, this,
-            [this] { Perform(Command::PasteKey, true); });
+            [this] { Perform(Command::PasteKey, AfterCommand::FocusHolder); });
 
     display_ = Make<DisplayField>(displayArea, object_name::kDisplay, {8, 48, 321, 33});
     ApplyDisplayFont(*display_);
@@ -118,11 +118,13 @@ void TForm1::BuildDisplayArea() {
     displayMenu_->setObjectName(QLatin1String(object_name::kDisplayMenu));
     QAction* copyItem = displayMenu_->addAction(QCoreApplication::translate("TForm1", "Copy "));
     copyItem->setObjectName(QLatin1String(object_name::kCopyItem));
-    connect(copyItem, &QAction::triggered, this, [this] { Perform(Command::Copy, false); });
+    connect(copyItem, &QAction::triggered, this,
+            [this] { Perform(Command::Copy, AfterCommand::Stay); });
     QAction* pasteItem =
         displayMenu_->addAction(QCoreApplication::translate("TForm1", "Paste    "));
     pasteItem->setObjectName(QLatin1String(object_name::kPasteItem));
-    connect(pasteItem, &QAction::triggered, this, [this] { Perform(Command::PasteMenu, false); });
+    connect(pasteItem, &QAction::triggered, this,
+            [this] { Perform(Command::PasteMenu, AfterCommand::Stay); });
     connect(display_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { displayMenu_->popup(display_->mapToGlobal(at)); });
 
@@ -150,7 +152,7 @@ void TForm1::BuildDisplayArea() {
         SetTextColour(radio, kTeal);
         radio->setChecked(r.command == Command::Degrees);
         connect(radio, &QRadioButton::toggled, this, [this, command = r.command](bool checked) {
-            if (checked) Perform(command, true);
+            if (checked) Perform(command, AfterCommand::FocusHolder);
         });
     }
 
@@ -163,7 +165,8 @@ void TForm1::BuildDisplayArea() {
     // calculator.
     SpeakAsName(*focusHolder_, QString());
     focusHolder_->setAccessibleDescription(QCoreApplication::translate("TForm1", "Calculator"));
-    connect(focusHolder_, &QPushButton::clicked, this, [this] { Perform(Command::Equals, true); });
+    connect(focusHolder_, &QPushButton::clicked, this,
+            [this] { Perform(Command::Equals, AfterCommand::FocusHolder); });
 
     memoryMark_ = Make<SunkenField>(displayArea, object_name::kMemoryMark, {280, 16, 17, 21});
     memoryMark_->setFocusPolicy(Qt::ClickFocus);
@@ -194,7 +197,7 @@ void TForm1::BuildKeypad() {
         key->setAccessibleDescription(
             Translated("KeyDescription", definition.accessibleDescription));
         connect(key, &QAbstractButton::clicked, this,
-                [this, &definition] { Perform(definition.command, definition.focusBack); });
+                [this, &definition] { Perform(definition.command, definition.after); });
         keys_.emplace(definition.name, key);
     }
 }
@@ -211,30 +214,31 @@ bool TForm1::RunCommand(Command command, Clipboard& clipboard) {
     return !fault;
 }
 
-void TForm1::Perform(Command command, bool focusBack) {
-    input_.Run([this, command, focusBack] {
-        const auto finish = [this, focusBack](bool completed) {
-            if (completed && focusBack) GiveFocusToHolder();
-        };
+void TForm1::Perform(Command command, AfterCommand after) {
+    input_.Run([this, command, after] {
         if (command != Command::PasteKey && command != Command::PasteMenu) {
-            finish(RunCommand(command));
+            RunThenFocus(command, clipboard_, after);
             return;
         }
         input_.Hold();
-        fetch_.Fetch([this, command, finish](std::string text) {
+        fetch_.Fetch([this, command, after](std::string text) {
             MemoryClipboard fetched;
             fetched.SetText(text);
-            finish(RunCommand(command, fetched));
+            RunThenFocus(command, fetched, after);
             input_.Release();
         });
     });
 }
 
+void TForm1::RunThenFocus(Command command, Clipboard& clipboard, AfterCommand after) {
+    if (RunCommand(command, clipboard) && after == AfterCommand::FocusHolder) GiveFocusToHolder();
+}
+
 void TForm1::OnKey(const input::KeyDecision& decision) {
     if (decision.binding != nullptr) {
         PressTwin(decision.binding->command);
-        Perform(decision.binding->command, decision.focusToSink);
-    } else if (decision.focusToSink) {
+        Perform(decision.binding->command, decision.after);
+    } else if (decision.after == AfterCommand::FocusHolder) {
         input_.Run([this] { GiveFocusToHolder(); });
     }
 }

@@ -63,8 +63,9 @@ class TForm1 final : public QWidget {
     void OnKey(const input::KeyDecision& decision);
     // Runs a command of the window's input in its turn: after a paste that waits for the
     // clipboard, keys and clicks keep their order. A paste first fetches the clipboard's text.
-    // The focus goes to the sink afterwards when `focusBack` and the command completed.
-    void Perform(Command command, bool focusBack);
+    void Perform(Command command, AfterCommand after);
+    // Runs the command, then moves the focus as `after` says unless a fault stopped it.
+    void RunThenFocus(Command command, Clipboard& clipboard, AfterCommand after);
     bool RunCommand(Command command, Clipboard& clipboard);
     // The display's menu from the keyboard: below the display, its first item chosen.
     void OpenDisplayMenu();
