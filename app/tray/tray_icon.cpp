@@ -37,7 +37,7 @@ TrayIcon::TrayIcon(QWidget& window) : QObject(&window), window_(window), tip_(tr
     menu_.addSeparator()->setObjectName(QLatin1String(object_name::kTraySeparator));
     quitAction_ = menu_.addAction(tr("Close calculator"), this, &TrayIcon::QuitFromMenu);
     quitAction_->setObjectName(QLatin1String(object_name::kQuitItem));
-    connect(&menu_, &QMenu::aboutToShow, this, &TrayIcon::PrepareMenu);
+    connect(&menu_, &QMenu::aboutToShow, this, &TrayIcon::ActivateWindowForMenu);
 
     item_ = new StatusNotifierItem(tip_, ProgramIcon(), menu_, DesktopBus(), this);
     connect(item_, &StatusNotifierItem::ActivateRequested, this, &TrayIcon::ShowWindow);
@@ -116,7 +116,7 @@ void TrayIcon::QuitFromMenu() {
     window_.close();
 }
 
-void TrayIcon::PrepareMenu() {
+void TrayIcon::ActivateWindowForMenu() {
     window_.activateWindow();
 }
 

@@ -71,7 +71,7 @@ class TrayIcon : public QObject {
     void ShowInOneArea();
     void TrayActivated(QSystemTrayIcon::ActivationReason reason);
     void QuitFromMenu();
-    void PrepareMenu();
+    void ActivateWindowForMenu();
     // At `near`, or where none is given near the bottom-right corner of the primary screen.
     void ShowMenu(std::optional<QPoint> near = std::nullopt);
     bool FormCloseQuery();
