@@ -18,8 +18,7 @@ bool FocusLinkGuard::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::PlatformSurface || !watched->isWindowType()) return false;
     const auto& surface = static_cast<const QPlatformSurfaceEvent&>(*event);
     if (surface.surfaceEventType() == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
-        // Every link from the window's focus object to the application; the next activation
-        // of the window links it once again.
+        // Every link to the application that Qt would leave behind (see the header).
         QObject::disconnect(static_cast<QWindow*>(watched), &QWindow::focusObjectChanged, qApp,
                             nullptr);
     }

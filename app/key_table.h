@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "commands.h"
+#include "focus_rule.h"
 
 namespace calc::app {
 
@@ -45,7 +46,7 @@ struct KeyDefinition {
     CaptionFont font;
     std::string_view tooltip;  // UTF-8
     Command command;           // what a click runs
-    bool focusBack;            // the hidden focus holder takes the focus back after the command
+    AfterCommand after;        // where the focus goes once the command has run
     std::string_view accessibleName;
     std::string_view accessibleDescription;
 };

@@ -16,6 +16,7 @@
 #include "focus_link_guard.h"
 #include "key_preview.h"
 #include "key_table.h"
+#include "object_names.h"
 #include "panel_key.h"
 #include "program_icon.h"
 #include "screen_reader.h"
@@ -60,7 +61,7 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       reportError_(ShowErrorBox) {
     ShowPlainWindowsAsWindows();
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QLatin1String(object_name::kWindow));
     // The program's name and version, the same in every language.
     setWindowTitle(QStringLiteral("Calculator v. 1.7"));
     setFixedSize(kClientWidth, kClientHeight);
@@ -77,10 +78,10 @@ TForm1::TForm1(QWidget* parent)
 
     new input::KeyPreview(
         this, [this](const input::KeyDecision& d) { OnKey(d); }, [this] { OpenDisplayMenu(); });
-    // The error box and the display's menu are kept and shown again and again.
+    // The error box and the display's menu are kept and shown again and again (see the guard).
     new FocusLinkGuard(this);
 
-    statusLine_ = new StatusLine({this, edit2_, edit3_, averageKey()}, engine_);
+    statusLine_ = new StatusLine({this, statusField_, memoryMark_, averageKey()}, engine_);
     // The icons are not part of the first frame: they come once the window is on the screen.
     QTimer::singleShot(0, this, [this] {
         setWindowIcon(ProgramIcon());
@@ -89,7 +90,7 @@ TForm1::TForm1(QWidget* parent)
 
     CentreOnAvailableArea(*this);
     RefreshDisplay();
-    FocusSink();
+    GiveFocusToHolder();
 }
 
 TForm1::~TForm1() = default;
@@ -99,86 +100,91 @@ QWidget* TForm1::averageKey() const {
 }
 
 void TForm1::BuildDisplayArea() {
-    auto* panel1 = Make<DisplayPanel>(this, "Panel1", {2, 0, 337, 97});
-    panel1->setFont(SansFont(13, true));
-    SetTextColour(panel1, kRed);
-    connect(panel1, &DisplayPanel::doubleClickedOutsideFields, this,
-            [this] { Perform(Command::PasteKey, true); });
+    auto* displayArea = Make<DisplayPanel>(this, object_name::kDisplayArea, {2, 0, 337, 97});
+    displayArea->setFont(SansFont(13, true));
+    SetTextColour(displayArea, kRed);
+    connect(displayArea, &DisplayPanel::doubleClickedOutsideFields, this,
+            [this] { Perform(Command::PasteKey, AfterCommand::FocusHolder); });
 
-    edit1_ = Make<DisplayField>(panel1, "Edit1", {8, 48, 321, 33});
-    ApplyDisplayFont(*edit1_);
-    SetFieldColours(edit1_, kLime, kBlack);
-    edit1_->setToolTip(QCoreApplication::translate("TForm1", kDisplayHint));
-    edit1_->setAccessibleName(QCoreApplication::translate("TForm1", "Display"));
-    edit1_->setAccessibleDescription(
+    display_ = Make<DisplayField>(displayArea, object_name::kDisplay, {8, 48, 321, 33});
+    ApplyDisplayFont(*display_);
+    SetFieldColours(display_, kLime, kBlack);
+    display_->setToolTip(QCoreApplication::translate("TForm1", kDisplayHint));
+    display_->setAccessibleName(QCoreApplication::translate("TForm1", "Display"));
+    display_->setAccessibleDescription(
         QCoreApplication::translate("TForm1", "The number being entered or the result"));
 
-    popupMenu2_ = new QMenu(this);
-    popupMenu2_->setObjectName(QStringLiteral("PopupMenu2"));
-    QAction* copy1 = popupMenu2_->addAction(QCoreApplication::translate("TForm1", "Copy "));
-    copy1->setObjectName(QStringLiteral("Copy1"));
-    connect(copy1, &QAction::triggered, this, [this] { Perform(Command::Copy, false); });
-    QAction* paste1 = popupMenu2_->addAction(QCoreApplication::translate("TForm1", "Paste    "));
-    paste1->setObjectName(QStringLiteral("Paste1"));
-    connect(paste1, &QAction::triggered, this, [this] { Perform(Command::PasteMenu, false); });
-    connect(edit1_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popupMenu2_->popup(edit1_->mapToGlobal(at)); });
+    displayMenu_ = new QMenu(this);
+    displayMenu_->setObjectName(QLatin1String(object_name::kDisplayMenu));
+    QAction* copyItem = displayMenu_->addAction(QCoreApplication::translate("TForm1", "Copy "));
+    copyItem->setObjectName(QLatin1String(object_name::kCopyItem));
+    connect(copyItem, &QAction::triggered, this,
+            [this] { Perform(Command::Copy, AfterCommand::Stay); });
+    QAction* pasteItem =
+        displayMenu_->addAction(QCoreApplication::translate("TForm1", "Paste    "));
+    pasteItem->setObjectName(QLatin1String(object_name::kPasteItem));
+    connect(pasteItem, &QAction::triggered, this,
+            [this] { Perform(Command::PasteMenu, AfterCommand::Stay); });
+    connect(display_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { displayMenu_->popup(display_->mapToGlobal(at)); });
 
-    edit2_ = Make<SunkenField>(panel1, "Edit2", {112, 16, 121, 24});
-    edit2_->setReadOnly(true);
-    edit2_->setFocusPolicy(Qt::ClickFocus);
-    edit2_->setFont(SansFont(13, false));
-    SetFieldColours(edit2_, kAqua, kBlack);
-    edit2_->setAccessibleName(QCoreApplication::translate("TForm1", "Date and time"));
+    statusField_ = Make<SunkenField>(displayArea, object_name::kStatusField, {112, 16, 121, 24});
+    statusField_->setReadOnly(true);
+    statusField_->setFocusPolicy(Qt::ClickFocus);
+    statusField_->setFont(SansFont(13, false));
+    SetFieldColours(statusField_, kAqua, kBlack);
+    statusField_->setAccessibleName(QCoreApplication::translate("TForm1", "Date and time"));
 
-    auto* panel3 = Make<QFrame>(panel1, "Panel3", {24, 8, 65, 33});
-    MakeRaisedPanel(panel3);
+    auto* angleUnits = Make<QFrame>(displayArea, object_name::kAngleUnits, {24, 8, 65, 33});
+    MakeRaisedPanel(angleUnits);
     const struct {
         const char* name;
         const char* caption;
         int top;
         Command command;
-    } radios[] = {{"RadioButtonDegr", QT_TRANSLATE_NOOP("TForm1", "Degree"), 0, Command::Degrees},
-                  {"RadioButtonRad", QT_TRANSLATE_NOOP("TForm1", "Radian"), 16, Command::Radians}};
+    } radios[] = {
+        {object_name::kDegrees, QT_TRANSLATE_NOOP("TForm1", "Degree"), 0, Command::Degrees},
+        {object_name::kRadians, QT_TRANSLATE_NOOP("TForm1", "Radian"), 16, Command::Radians}};
     for (const auto& r : radios) {
-        auto* radio = Make<QRadioButton>(panel3, r.name, {0, r.top, 73, 17});
+        auto* radio = Make<QRadioButton>(angleUnits, r.name, {0, r.top, 73, 17});
         radio->setText(QCoreApplication::translate("TForm1", r.caption));
         radio->setFont(SansFont(11, false));
         SetTextColour(radio, kTeal);
         radio->setChecked(r.command == Command::Degrees);
         connect(radio, &QRadioButton::toggled, this, [this, command = r.command](bool checked) {
-            if (checked) Perform(command, true);
+            if (checked) Perform(command, AfterCommand::FocusHolder);
         });
     }
 
     // The focus holder: while it has the focus a key without a binding still reaches a push
     // button of ours. Edit3, created after it, covers it completely.
-    button11_ = Make<QPushButton>(panel1, "Button11", {280, 16, 9, 17});
-    button11_->setText(QStringLiteral("Button11"));
-    button11_->setFocusPolicy(Qt::ClickFocus);
+    focusHolder_ = Make<QPushButton>(displayArea, object_name::kFocusHolder, {280, 16, 9, 17});
+    focusHolder_->setText(QStringLiteral("Button11"));
+    focusHolder_->setFocusPolicy(Qt::ClickFocus);
     // Named by the shown number, none yet, which screen readers speak; described as the whole
     // calculator.
-    SpeakAsName(*button11_, QString());
-    button11_->setAccessibleDescription(QCoreApplication::translate("TForm1", "Calculator"));
-    connect(button11_, &QPushButton::clicked, this, [this] { Perform(Command::Equals, true); });
+    SpeakAsName(*focusHolder_, QString());
+    focusHolder_->setAccessibleDescription(QCoreApplication::translate("TForm1", "Calculator"));
+    connect(focusHolder_, &QPushButton::clicked, this,
+            [this] { Perform(Command::Equals, AfterCommand::FocusHolder); });
 
-    edit3_ = Make<SunkenField>(panel1, "Edit3", {280, 16, 17, 21});
-    edit3_->setFocusPolicy(Qt::ClickFocus);
-    edit3_->setFont(SansFont(11, true));
-    SetFieldColours(edit3_, kRed, kBlack);
-    edit3_->setAccessibleName(QCoreApplication::translate("TForm1", "Memory mark"));
-    new FieldPaste(edit3_, input_, fetch_);
+    memoryMark_ = Make<SunkenField>(displayArea, object_name::kMemoryMark, {280, 16, 17, 21});
+    memoryMark_->setFocusPolicy(Qt::ClickFocus);
+    memoryMark_->setFont(SansFont(11, true));
+    SetFieldColours(memoryMark_, kRed, kBlack);
+    memoryMark_->setAccessibleName(QCoreApplication::translate("TForm1", "Memory mark"));
+    new FieldPaste(memoryMark_, input_, fetch_);
 }
 
 void TForm1::BuildKeypad() {
-    auto* panel2 = Make<QFrame>(this, "Panel2", {2, 104, 337, 385});
-    MakeRaisedPanel(panel2);
+    auto* keypad = Make<QFrame>(this, object_name::kKeypad, {2, 104, 337, 385});
+    MakeRaisedPanel(keypad);
     for (const KeyDefinition& definition : Keys()) {
         QAbstractButton* key = nullptr;
         if (definition.kind == KeyKind::Panel) {
-            key = new PanelKey(panel2);
+            key = new PanelKey(keypad);
         } else {
-            key = new QPushButton(panel2);
+            key = new QPushButton(keypad);
             key->setFocusPolicy(definition.name == "ButtonOk" ? Qt::StrongFocus : Qt::ClickFocus);
         }
         key->setObjectName(FromUtf8(definition.name));
@@ -191,7 +197,7 @@ void TForm1::BuildKeypad() {
         key->setAccessibleDescription(
             Translated("KeyDescription", definition.accessibleDescription));
         connect(key, &QAbstractButton::clicked, this,
-                [this, &definition] { Perform(definition.command, definition.focusBack); });
+                [this, &definition] { Perform(definition.command, definition.after); });
         keys_.emplace(definition.name, key);
     }
 }
@@ -208,37 +214,38 @@ bool TForm1::RunCommand(Command command, Clipboard& clipboard) {
     return !fault;
 }
 
-void TForm1::Perform(Command command, bool focusBack) {
-    input_.Run([this, command, focusBack] {
-        const auto finish = [this, focusBack](bool completed) {
-            if (completed && focusBack) FocusSink();
-        };
+void TForm1::Perform(Command command, AfterCommand after) {
+    input_.Run([this, command, after] {
         if (command != Command::PasteKey && command != Command::PasteMenu) {
-            finish(RunCommand(command));
+            RunThenFocus(command, clipboard_, after);
             return;
         }
         input_.Hold();
-        fetch_.Fetch([this, command, finish](std::string text) {
+        fetch_.Fetch([this, command, after](std::string text) {
             MemoryClipboard fetched;
             fetched.SetText(text);
-            finish(RunCommand(command, fetched));
+            RunThenFocus(command, fetched, after);
             input_.Release();
         });
     });
 }
 
+void TForm1::RunThenFocus(Command command, Clipboard& clipboard, AfterCommand after) {
+    if (RunCommand(command, clipboard) && after == AfterCommand::FocusHolder) GiveFocusToHolder();
+}
+
 void TForm1::OnKey(const input::KeyDecision& decision) {
     if (decision.binding != nullptr) {
         PressTwin(decision.binding->command);
-        Perform(decision.binding->command, decision.focusToSink);
-    } else if (decision.focusToSink) {
-        input_.Run([this] { FocusSink(); });
+        Perform(decision.binding->command, decision.after);
+    } else if (decision.after == AfterCommand::FocusHolder) {
+        input_.Run([this] { GiveFocusToHolder(); });
     }
 }
 
 void TForm1::OpenDisplayMenu() {
-    popupMenu2_->popup(edit1_->mapToGlobal(QPoint(0, edit1_->height())));
-    popupMenu2_->setActiveAction(popupMenu2_->actions().constFirst());
+    displayMenu_->popup(display_->mapToGlobal(QPoint(0, display_->height())));
+    displayMenu_->setActiveAction(displayMenu_->actions().constFirst());
 }
 
 void TForm1::PressTwin(Command command) {
@@ -257,8 +264,8 @@ void TForm1::ReleaseTwin() {
     pressedTwin_ = nullptr;
 }
 
-void TForm1::FocusSink() {
-    button11_->setFocus(Qt::OtherFocusReason);
+void TForm1::GiveFocusToHolder() {
+    focusHolder_->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::RefreshDisplay() {
@@ -266,12 +273,12 @@ void TForm1::RefreshDisplay() {
                                            static_cast<qsizetype>(engine_.DisplayText.size()));
     if (text != shownText_) {
         shownText_ = text;
-        edit1_->setText(text);
-        SpeakAsName(*button11_, text.trimmed());
+        display_->setText(text);
+        SpeakAsName(*focusHolder_, text.trimmed());
     }
     if (engine_.Colour != shownColour_) {
         shownColour_ = engine_.Colour;
-        SetTextColour(edit1_, shownColour_ == DisplayColour::Lime ? kLime : kGreen);
+        SetTextColour(display_, shownColour_ == DisplayColour::Lime ? kLime : kGreen);
     }
     // Ending average mode gives the Avr key its face back at once, not at the next tick.
     statusLine_->SyncAverageKey();
@@ -279,12 +286,12 @@ void TForm1::RefreshDisplay() {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    FocusSink();
+    GiveFocusToHolder();
 }
 
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FocusSink();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) GiveFocusToHolder();
 }
 
 }  // namespace calc::app

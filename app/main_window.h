@@ -40,8 +40,8 @@ class TForm1 final : public QWidget {
 
     EngineState& Engine() { return engine_; }
     const EngineState& Engine() const { return engine_; }
-    QLineEdit* statusField() const { return edit2_; }  // date and time
-    QLineEdit* memoryMark() const { return edit3_; }
+    QLineEdit* statusField() const { return statusField_; }  // date and time
+    QLineEdit* memoryMark() const { return memoryMark_; }
     QWidget* averageKey() const;
     // The notification-area icon; null until the window is first on the screen.
     TrayIcon* trayIcon() const { return trayIcon_; }
@@ -63,14 +63,15 @@ class TForm1 final : public QWidget {
     void OnKey(const input::KeyDecision& decision);
     // Runs a command of the window's input in its turn: after a paste that waits for the
     // clipboard, keys and clicks keep their order. A paste first fetches the clipboard's text.
-    // The focus goes to the sink afterwards when `focusBack` and the command completed.
-    void Perform(Command command, bool focusBack);
+    void Perform(Command command, AfterCommand after);
+    // Runs the command, then moves the focus as `after` says unless a fault stopped it.
+    void RunThenFocus(Command command, Clipboard& clipboard, AfterCommand after);
     bool RunCommand(Command command, Clipboard& clipboard);
     // The display's menu from the keyboard: below the display, its first item chosen.
     void OpenDisplayMenu();
     void PressTwin(Command command);
     void ReleaseTwin();
-    void FocusSink();
+    void GiveFocusToHolder();
     void RefreshDisplay();
 
     EngineState engine_;
@@ -81,11 +82,11 @@ class TForm1 final : public QWidget {
 
     StatusLine* statusLine_ = nullptr;
     TrayIcon* trayIcon_ = nullptr;
-    DisplayField* edit1_ = nullptr;
-    QLineEdit* edit2_ = nullptr;
-    QLineEdit* edit3_ = nullptr;
-    QPushButton* button11_ = nullptr;
-    QMenu* popupMenu2_ = nullptr;
+    DisplayField* display_ = nullptr;
+    QLineEdit* statusField_ = nullptr;
+    QLineEdit* memoryMark_ = nullptr;
+    QPushButton* focusHolder_ = nullptr;
+    QMenu* displayMenu_ = nullptr;
     std::map<std::string_view, QAbstractButton*> keys_;
 
     // A key typed on the keyboard shows its on-screen twin pressed for a moment.

@@ -149,7 +149,7 @@ std::optional<KeyDecision> DecideKey(int code, Modifiers m) {
     const auto found = std::find_if(bindings.begin(), bindings.end(),
                                     [code](const KeyBinding& b) { return b.code == code; });
     return KeyDecision{table, found == bindings.end() ? nullptr : &*found,
-                       table == KeyTable::Plain};
+                       table == KeyTable::Plain ? AfterCommand::FocusHolder : AfterCommand::Stay};
 }
 
 }  // namespace calc::input

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "commands.h"
+#include "focus_rule.h"
 
 namespace calc::input {
 
@@ -59,7 +60,7 @@ enum class KeyTable { Ctrl, Alt, Shift, Plain };
 struct KeyDecision {
     KeyTable table;
     const KeyBinding* binding;  // nullptr: the key means nothing in its table
-    bool focusToSink;           // afterwards the hidden focus holder takes the focus back
+    AfterCommand after;         // keys without modifiers give the focus to the hidden holder
 };
 
 // The first modifier that is down picks the table: Ctrl, then Alt, then Shift.

@@ -9,6 +9,7 @@
 
 #include "average.h"
 #include "line_edit_fit.h"
+#include "object_names.h"
 #include "quiet_accessibility.h"
 #include "status_text.h"
 
@@ -35,16 +36,16 @@ StatusLine::StatusLine(const StatusWidgets& widgets, EngineState& state, LocalCl
       state_(state),
       clock_(std::move(clock)),
       locale_(localeName),
-      statusFont_(widgets.edit2->font()),
+      statusFont_(widgets.statusField->font()),
       shownForm_{StatusDetail::Full, statusFont_.pixelSize()},
       averageFace_(widgets.panelAverage->palette()) {
-    timer1_.setObjectName(QStringLiteral("Timer1"));
-    timer1_.setInterval(kTickMilliseconds);
-    connect(&timer1_, &QTimer::timeout, this, &StatusLine::Timer1Timer);
-    timer1_.start();
+    tick_.setObjectName(QLatin1String(object_name::kTick));
+    tick_.setInterval(kTickMilliseconds);
+    connect(&tick_, &QTimer::timeout, this, &StatusLine::Tick);
+    tick_.start();
 }
 
-void StatusLine::Timer1Timer() {
+void StatusLine::Tick() {
     // Time first, then the date from a second reading, as the two texts are built.
     const std::tm time = clock_();
     const std::tm date = clock_();
@@ -71,10 +72,10 @@ void StatusLine::ShowStatusText(const std::tm& time, const std::tm& date) {
 }
 
 void StatusLine::FitStatusText(const std::tm& time, const std::tm& date) {
-    QLineEdit& edit2 = *widgets_.edit2;
+    QLineEdit& field = *widgets_.statusField;
     const int measured =
         QFontMetrics(widgets_.window->font()).horizontalAdvance(QString::fromStdString(fullText_));
-    const int ruleWidth = StatusFieldWidth(edit2.width(), measured);
+    const int ruleWidth = StatusFieldWidth(field.width(), measured);
     const int room = StatusRoom();
     // A form once taken stays for the day, so that digits of other widths do not make the font
     // and the seconds come and go; a new date starts from the full text again.
@@ -90,30 +91,30 @@ void StatusLine::FitStatusText(const std::tm& time, const std::tm& date) {
         [&](const std::string& text, int pixelSize) {
             const qreal advance = QFontMetricsF(StatusFont(pixelSize))
                                       .horizontalAdvance(QString::fromStdString(text));
-            return LineEditWidthFor(edit2, advance);
+            return LineEditWidthFor(field, advance);
         },
         from);
     const int width = StatusFieldWidthInRoom(ruleWidth, choice.neededWidth, room);
 
-    if (choice.form.pixelSize != edit2.font().pixelSize())
-        edit2.setFont(StatusFont(choice.form.pixelSize));
-    if (width != edit2.width()) edit2.setFixedWidth(width);
+    if (choice.form.pixelSize != field.font().pixelSize())
+        field.setFont(StatusFont(choice.form.pixelSize));
+    if (width != field.width()) field.setFixedWidth(width);
     const QString shown = QString::fromStdString(choice.text);
-    if (edit2.text() != shown) {
+    if (field.text() != shown) {
         // The clock is not news: a screen reader reads it when asked.
         const QuietAccessibility quiet;
-        edit2.setText(shown);
+        field.setText(shown);
     }
     shownForm_ = choice.form;
     shownText_ = choice.text;
 }
 
 int StatusLine::StatusRoom() const {
-    const QWidget& edit2 = *widgets_.edit2;
-    int right = widgets_.edit3->x() - kGapBeforeMemoryMark;
-    if (const QWidget* panel = edit2.parentWidget())
+    const QWidget& field = *widgets_.statusField;
+    int right = widgets_.memoryMark->x() - kGapBeforeMemoryMark;
+    if (const QWidget* panel = field.parentWidget())
         right = std::min(right, panel->contentsRect().right() + 1);
-    return right - edit2.x();
+    return right - field.x();
 }
 
 QFont StatusLine::StatusFont(int pixelSize) const {
@@ -124,7 +125,7 @@ QFont StatusLine::StatusFont(int pixelSize) const {
 
 void StatusLine::ShowMemoryMark() {
     const QString mark = ShowsMemoryMark(state_.MemoryValue) ? QStringLiteral("M") : QString();
-    if (widgets_.edit3->text() != mark) widgets_.edit3->setText(mark);
+    if (widgets_.memoryMark->text() != mark) widgets_.memoryMark->setText(mark);
 }
 
 void StatusLine::ShowAverageKey(AverageKeyColour colour) {

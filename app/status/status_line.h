@@ -21,10 +21,10 @@ namespace calc::app {
 
 // The controls of the main window that the status line refreshes.
 struct StatusWidgets {
-    QWidget* window;        // its font measures the status text for the width rule
-    QLineEdit* edit2;       // date and time
-    QLineEdit* edit3;       // memory mark, a sibling of edit2 to its right
-    QWidget* panelAverage;  // the Avr key, which blinks while average mode collects
+    QWidget* window;         // its font measures the status text for the width rule
+    QLineEdit* statusField;  // date and time
+    QLineEdit* memoryMark;   // a sibling of the status field, to its right
+    QWidget* panelAverage;   // the Avr key, which blinks while average mode collects
 };
 
 // Reads the local date and time.
@@ -52,12 +52,12 @@ class StatusLine : public QObject {
                const char* localeName = "");
 
     // One tick: date and time, memory mark, blink.
-    void Timer1Timer();
+    void Tick();
 
     // Gives the Avr key its face back at once when a command has just ended average mode.
     void SyncAverageKey();
 
-    const QTimer& Timer1() const { return timer1_; }
+    const QTimer& TickTimer() const { return tick_; }
 
   private:
     void ShowStatusText(const std::tm& time, const std::tm& date);
@@ -77,7 +77,7 @@ class StatusLine : public QObject {
     std::string shownText_;  // the text the field shows
     std::string dateText_;   // the date when the field was last fitted
     StatusForm shownForm_;
-    QTimer timer1_{this};  // a child, so that the window's timer is found by its name
+    QTimer tick_{this};  // a child, so that the window's timer is found by its name
     QPalette averageFace_;
     bool averageKeyRed_ = false;
 };

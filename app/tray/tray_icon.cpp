@@ -9,6 +9,7 @@
 #include <QSessionManager>
 #include <QWidget>
 
+#include "object_names.h"
 #include "program_icon.h"
 #include "status_notifier_item.h"
 
@@ -30,20 +31,20 @@ QDBusConnection DesktopBus() {
 }  // namespace
 
 TrayIcon::TrayIcon(QWidget& window) : QObject(&window), window_(window), tip_(tr("Calculator")) {
-    popupMenu1_.setObjectName(QStringLiteral("PopupMenu1"));
-    restore1_ = popupMenu1_.addAction(tr("Show calculator"), this, &TrayIcon::ShowWindow);
-    restore1_->setObjectName(QStringLiteral("Restore1"));
-    popupMenu1_.addSeparator()->setObjectName(QStringLiteral("N1"));
-    close1_ = popupMenu1_.addAction(tr("Close calculator"), this, &TrayIcon::Close1Click);
-    close1_->setObjectName(QStringLiteral("Close1"));
-    connect(&popupMenu1_, &QMenu::aboutToShow, this, &TrayIcon::PopupMenu1Popup);
+    menu_.setObjectName(QLatin1String(object_name::kTrayMenu));
+    showAction_ = menu_.addAction(tr("Show calculator"), this, &TrayIcon::ShowWindow);
+    showAction_->setObjectName(QLatin1String(object_name::kShowItem));
+    menu_.addSeparator()->setObjectName(QLatin1String(object_name::kTraySeparator));
+    quitAction_ = menu_.addAction(tr("Close calculator"), this, &TrayIcon::QuitFromMenu);
+    quitAction_->setObjectName(QLatin1String(object_name::kQuitItem));
+    connect(&menu_, &QMenu::aboutToShow, this, &TrayIcon::ActivateWindowForMenu);
 
-    item_ = new StatusNotifierItem(tip_, ProgramIcon(), popupMenu1_, DesktopBus(), this);
+    item_ = new StatusNotifierItem(tip_, ProgramIcon(), menu_, DesktopBus(), this);
     connect(item_, &StatusNotifierItem::ActivateRequested, this, &TrayIcon::ShowWindow);
     connect(item_, &StatusNotifierItem::ContextMenuRequested, this,
-            [this](QPoint near) { ShowPopupMenu1(near); });
+            [this](QPoint near) { ShowMenu(near); });
     // One menu at a time: the notification area's drawing of it replaces the program's.
-    connect(item_, &StatusNotifierItem::HostMenuOpening, &popupMenu1_, &QMenu::close);
+    connect(item_, &StatusNotifierItem::HostMenuOpening, &menu_, &QMenu::close);
     connect(item_, &StatusNotifierItem::StateChanged, this, &TrayIcon::ShowInOneArea);
     ShowInOneArea();
 
@@ -96,7 +97,7 @@ void TrayIcon::TrayActivated(QSystemTrayIcon::ActivationReason reason) {
             ShowWindow();
             break;
         case QSystemTrayIcon::Context:
-            ShowPopupMenu1();
+            ShowMenu();
             break;
         default:
             break;
@@ -110,30 +111,30 @@ void TrayIcon::ShowWindow() {
     window_.activateWindow();
 }
 
-void TrayIcon::Close1Click() {
+void TrayIcon::QuitFromMenu() {
     quitRequested_ = true;
     window_.close();
 }
 
-void TrayIcon::PopupMenu1Popup() {
+void TrayIcon::ActivateWindowForMenu() {
     window_.activateWindow();
 }
 
-void TrayIcon::ShowPopupMenu1(std::optional<QPoint> near) {
+void TrayIcon::ShowMenu(std::optional<QPoint> near) {
     if (near) {
-        popupMenu1_.popup(*near);
+        menu_.popup(*near);
         return;
     }
     // Near the primary screen's bottom-right corner, wherever the mouse is; at the mouse while
     // the desktop has no screen, e.g. as its monitors change.
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (!primary) {
-        popupMenu1_.popup(QCursor::pos());
+        menu_.popup(QCursor::pos());
         return;
     }
     const QRect screen = primary->geometry();
-    popupMenu1_.popup(QPoint(screen.x() + screen.width() - kMenuInset,
-                             screen.y() + screen.height() - kMenuInset));
+    menu_.popup(QPoint(screen.x() + screen.width() - kMenuInset,
+                       screen.y() + screen.height() - kMenuInset));
 }
 
 bool TrayIcon::FormCloseQuery() {

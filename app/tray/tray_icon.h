@@ -37,9 +37,9 @@ class TrayIcon : public QObject {
     explicit TrayIcon(QWidget& window);
 
     bool QuitRequested() const { return quitRequested_; }
-    QMenu& menu() { return popupMenu1_; }
-    QAction& showAction() { return *restore1_; }
-    QAction& quitAction() { return *close1_; }
+    QMenu& menu() { return menu_; }
+    QAction& showAction() { return *showAction_; }
+    QAction& quitAction() { return *quitAction_; }
     // The icon in an X11 notification area, made the first time no D-Bus host is registered.
     QSystemTrayIcon* Icon() { return icon_; }
     // A notification area shows the icon, so that a hidden window can be brought back.
@@ -70,17 +70,17 @@ class TrayIcon : public QObject {
 
     void ShowInOneArea();
     void TrayActivated(QSystemTrayIcon::ActivationReason reason);
-    void Close1Click();
-    void PopupMenu1Popup();
+    void QuitFromMenu();
+    void ActivateWindowForMenu();
     // At `near`, or where none is given near the bottom-right corner of the primary screen.
-    void ShowPopupMenu1(std::optional<QPoint> near = std::nullopt);
+    void ShowMenu(std::optional<QPoint> near = std::nullopt);
     bool FormCloseQuery();
     void FormClose();
 
     QWidget& window_;
-    QMenu popupMenu1_;
-    QAction* restore1_;
-    QAction* close1_;
+    QMenu menu_;
+    QAction* showAction_;
+    QAction* quitAction_;
     const QString tip_;
     StatusNotifierItem* item_;
     QSystemTrayIcon* icon_ = nullptr;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "clipboard_exchange.h"
+#include "object_names.h"
 #include "qt_clipboard.h"
 #include "window_fixture.h"
 
@@ -47,14 +48,14 @@ TEST_F(ClipboardTest, ContextMenuOfTheDisplayOffersCopyAndPaste) {
     QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(20, 10),
                               Display()->mapToGlobal(QPoint(20, 10)));
     QApplication::sendEvent(Display(), &request);
-    auto* menu = Find<QMenu>("PopupMenu2");
+    auto* menu = Find<QMenu>(object_name::kDisplayMenu);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(QApplication::activePopupWidget(), menu);
     const QList<QAction*> items = menu->actions();
     ASSERT_EQ(items.size(), 2);
-    EXPECT_EQ(items[0]->objectName(), QStringLiteral("Copy1"));
+    EXPECT_EQ(items[0]->objectName(), QLatin1String(object_name::kCopyItem));
     EXPECT_EQ(items[0]->text(), QStringLiteral("Copy "));
-    EXPECT_EQ(items[1]->objectName(), QStringLiteral("Paste1"));
+    EXPECT_EQ(items[1]->objectName(), QLatin1String(object_name::kPasteItem));
     EXPECT_EQ(items[1]->text(), QStringLiteral("Paste    "));
     menu->close();
 }
@@ -62,7 +63,7 @@ TEST_F(ClipboardTest, ContextMenuOfTheDisplayOffersCopyAndPaste) {
 // The menu is kept and shown at every request, and Qt destroys its native window at every close.
 // However often it has been shown, a focus change inside it reaches the application once.
 TEST_F(ClipboardTest, ContextMenuShownAgainReportsEachFocusChangeOnce) {
-    auto* menu = Find<QMenu>("PopupMenu2");
+    auto* menu = Find<QMenu>(object_name::kDisplayMenu);
     ASSERT_NE(menu, nullptr);
     std::vector<qsizetype> reports;
     for (int showing = 0; showing < 4; ++showing) {
@@ -84,7 +85,7 @@ TEST_F(ClipboardTest, ContextMenuShownAgainReportsEachFocusChangeOnce) {
 TEST_F(ClipboardTest, MenuCopyPutsTheShownNumberOnTheClipboard) {
     Run({"1", "2", ",", "5"});
     Find("ButtonA")->setFocus(Qt::MouseFocusReason);
-    Find<QAction>("Copy1")->trigger();
+    Find<QAction>(object_name::kCopyItem)->trigger();
     EXPECT_EQ(Offered(), QStringLiteral("12.5"));
     EXPECT_EQ(QApplication::focusWidget(), Find("ButtonA"));
 }
@@ -95,7 +96,7 @@ TEST_F(ClipboardTest, MenuPasteKeepsTheColourAfterAnOperator) {
     Run({"7", "+"});
     ASSERT_EQ(DisplayColour(), kGreen);
     Find("ButtonA")->setFocus(Qt::MouseFocusReason);
-    Find<QAction>("Paste1")->trigger();
+    Find<QAction>(object_name::kPasteItem)->trigger();
     EXPECT_EQ(Shown(), QStringLiteral("3,25"));
     EXPECT_EQ(Display()->text().size(), 21);
     EXPECT_EQ(DisplayColour(), kGreen);
@@ -111,7 +112,7 @@ TEST_F(ClipboardTest, DoubleClickOnTheFrameOfTheDisplayAreaPastes) {
     Offer(QStringLiteral("3.25"));
     Run({"7", "+"});
     Find("ButtonA")->setFocus(Qt::MouseFocusReason);
-    QTest::mouseDClick(Find("Panel1"), Qt::LeftButton, {}, QPoint(4, 90));
+    QTest::mouseDClick(Find(object_name::kDisplayArea), Qt::LeftButton, {}, QPoint(4, 90));
     EXPECT_EQ(Shown(), QStringLiteral("3,25"));
     EXPECT_EQ(DisplayColour(), kLime);
     EXPECT_EQ(QApplication::focusWidget(), FocusHolder());
@@ -121,8 +122,8 @@ TEST_F(ClipboardTest, DoubleClickOnAControlInsideTheDisplayAreaDoesNotPaste) {
     Offer(QStringLiteral("3.25"));
     Run({"7"});
     QTest::mouseDClick(Display(), Qt::LeftButton, {}, QPoint(100, 16));
-    QTest::mouseDClick(Find("Panel3"), Qt::LeftButton, {}, QPoint(62, 30));
-    QTest::mouseDClick(Find("Edit2"), Qt::LeftButton, {}, QPoint(50, 10));
+    QTest::mouseDClick(Find(object_name::kAngleUnits), Qt::LeftButton, {}, QPoint(62, 30));
+    QTest::mouseDClick(Find(object_name::kStatusField), Qt::LeftButton, {}, QPoint(50, 10));
     EXPECT_EQ(Shown(), QStringLiteral("7"));
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "object_names.h"
 #include "window_fixture.h"
 
 namespace calc::app::testing {
@@ -19,7 +20,7 @@ const QColor kGreen(0, 128, 0);
 class WindowLayoutTest : public WindowTest {};
 
 TEST_F(WindowLayoutTest, WindowHasItsCaptionFixedSizeAndOnlyTheCloseBox) {
-    EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(form->objectName(), QLatin1String(object_name::kWindow));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Calculator v. 1.7"));
     EXPECT_EQ(form->size(), QSize(341, 493));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
@@ -35,14 +36,14 @@ TEST_F(WindowLayoutTest, DisplayAreaControlsSitWhereTheyBelong) {
         const char* parent;
         QRect geometry;
     } controls[] = {
-        {"Panel1", "Form1", {2, 0, 337, 97}},
-        {"Edit1", "Panel1", {8, 48, 321, 33}},
-        {"Edit2", "Panel1", {112, 16, 121, 24}},
-        {"Panel3", "Panel1", {24, 8, 65, 33}},
-        {"RadioButtonDegr", "Panel3", {0, 0, 73, 17}},
-        {"RadioButtonRad", "Panel3", {0, 16, 73, 17}},
-        {"Button11", "Panel1", {280, 16, 9, 17}},
-        {"Edit3", "Panel1", {280, 16, 17, 21}},
+        {object_name::kDisplayArea, object_name::kWindow, {2, 0, 337, 97}},
+        {object_name::kDisplay, object_name::kDisplayArea, {8, 48, 321, 33}},
+        {object_name::kStatusField, object_name::kDisplayArea, {112, 16, 121, 24}},
+        {object_name::kAngleUnits, object_name::kDisplayArea, {24, 8, 65, 33}},
+        {object_name::kDegrees, object_name::kAngleUnits, {0, 0, 73, 17}},
+        {object_name::kRadians, object_name::kAngleUnits, {0, 16, 73, 17}},
+        {object_name::kFocusHolder, object_name::kDisplayArea, {280, 16, 9, 17}},
+        {object_name::kMemoryMark, object_name::kDisplayArea, {280, 16, 17, 21}},
     };
     for (const auto& c : controls) {
         SCOPED_TRACE(c.name);
@@ -52,15 +53,15 @@ TEST_F(WindowLayoutTest, DisplayAreaControlsSitWhereTheyBelong) {
         EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(c.parent));
     }
     // The memory mark covers the focus holder completely.
-    QWidget* panel1 = Find("Panel1");
+    QWidget* panel1 = Find(object_name::kDisplayArea);
     for (const QPoint corner : {QPoint(280, 16), QPoint(288, 32)}) {
-        EXPECT_EQ(panel1->childAt(corner), Find("Edit3"));
+        EXPECT_EQ(panel1->childAt(corner), Find(object_name::kMemoryMark));
     }
 }
 
 TEST_F(WindowLayoutTest, FieldsAndRadioButtonsHaveTheirFontsColoursAndHints) {
-    auto* edit2 = Find<QLineEdit>("Edit2");
-    auto* edit3 = Find<QLineEdit>("Edit3");
+    auto* edit2 = Find<QLineEdit>(object_name::kStatusField);
+    auto* edit3 = Find<QLineEdit>(object_name::kMemoryMark);
     EXPECT_EQ(form->statusField(), edit2);
     EXPECT_EQ(form->memoryMark(), edit3);
     EXPECT_EQ(form->averageKey(), Find("PanelAverage"));
@@ -76,14 +77,14 @@ TEST_F(WindowLayoutTest, FieldsAndRadioButtonsHaveTheirFontsColoursAndHints) {
     EXPECT_FALSE(edit2->font().bold());
     EXPECT_EQ(edit3->font().pixelSize(), 11);
     EXPECT_TRUE(edit3->font().bold());
-    for (const char* name : {"RadioButtonDegr", "RadioButtonRad"}) {
+    for (const char* name : {object_name::kDegrees, object_name::kRadians}) {
         auto* radio = Find<QRadioButton>(name);
         EXPECT_EQ(radio->font().pixelSize(), 11);
         EXPECT_EQ(radio->palette().color(QPalette::WindowText), QColor(0, 128, 128));
         EXPECT_TRUE(radio->toolTip().isEmpty());
     }
-    EXPECT_EQ(Find<QRadioButton>("RadioButtonDegr")->text(), QStringLiteral("Degree"));
-    EXPECT_EQ(Find<QRadioButton>("RadioButtonRad")->text(), QStringLiteral("Radian"));
+    EXPECT_EQ(Find<QRadioButton>(object_name::kDegrees)->text(), QStringLiteral("Degree"));
+    EXPECT_EQ(Find<QRadioButton>(object_name::kRadians)->text(), QStringLiteral("Radian"));
     EXPECT_TRUE(edit2->toolTip().isEmpty());
     EXPECT_TRUE(edit3->toolTip().isEmpty());
     EXPECT_EQ(Display()->toolTip(),

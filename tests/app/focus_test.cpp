@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "object_names.h"
 #include "window_fixture.h"
 
 namespace calc::app::testing {
@@ -68,7 +69,7 @@ TEST_F(FocusTest, TabMovesTheFocusAlongTheTabStopsOnly) {
     }
     EXPECT_TRUE(SameState(form->Engine(), before));
     EXPECT_TRUE(visited.contains(Find("ButtonOk")));
-    EXPECT_TRUE(visited.contains(Find("RadioButtonDegr")));
+    EXPECT_TRUE(visited.contains(Find(object_name::kDegrees)));
     for (QWidget* w : visited) {
         EXPECT_TRUE(w == Find("ButtonOk") || qobject_cast<QRadioButton*>(w) != nullptr)
             << w->objectName().toStdString() << " is no tab stop";
@@ -76,8 +77,8 @@ TEST_F(FocusTest, TabMovesTheFocusAlongTheTabStopsOnly) {
 }
 
 TEST_F(FocusTest, RadioButtonsSwitchTheAngleUnitAndReturnTheFocus) {
-    auto* degree = Find<QRadioButton>("RadioButtonDegr");
-    auto* radian = Find<QRadioButton>("RadioButtonRad");
+    auto* degree = Find<QRadioButton>(object_name::kDegrees);
+    auto* radian = Find<QRadioButton>(object_name::kRadians);
     EXPECT_TRUE(degree->isChecked());
     EXPECT_FALSE(radian->isChecked());
 
@@ -119,10 +120,15 @@ void PrintTo(const EnterCase& c, std::ostream* out) {
 }
 
 const EnterCase kEnterCases[] = {
-    {"RightAfterStart", {"1", "2", "+", "3"}, nullptr, "Button11", {}, "15"},
-    {"AfterAClickOnADigit", {"1", "2", "+"}, "Button7", "Button11", {}, "19"},
+    {"RightAfterStart", {"1", "2", "+", "3"}, nullptr, object_name::kFocusHolder, {}, "15"},
+    {"AfterAClickOnADigit", {"1", "2", "+"}, "Button7", object_name::kFocusHolder, {}, "19"},
     {"WhileAKeyThatKeepsTheFocusHasIt", {"$", "1"}, "ButtonA", "ButtonA", {"+", "6"}, "32"},
-    {"WhileTheDisplayHasTheFocus", {"1", "2", "+", "3"}, "Edit1", "Edit1", {}, "15"},
+    {"WhileTheDisplayHasTheFocus",
+     {"1", "2", "+", "3"},
+     object_name::kDisplay,
+     object_name::kDisplay,
+     {},
+     "15"},
 };
 
 class EnterTest : public WindowTest, public ::testing::WithParamInterface<EnterCase> {};

@@ -20,6 +20,7 @@
 
 #include "key_table.h"
 #include "keyboard_map.h"
+#include "object_names.h"
 #include "window_fixture.h"
 
 namespace calc::app::testing {
@@ -107,7 +108,7 @@ int IndexOf(std::span<const int> values, int value) {
 // Every key sits in a cell of the grid, each cell holds one key, and the key in a cell bears that
 // cell's caption; push buttons are named Button..., panels Panel...
 TEST_F(KeypadTest, EveryKeyLiesOnTheGridUnderItsCaption) {
-    QWidget* keypad = Find("Panel2");
+    QWidget* keypad = Find(object_name::kKeypad);
     ASSERT_NE(keypad, nullptr);
     EXPECT_EQ(keypad->findChildren<QAbstractButton*>().size(), 55);
     std::set<std::pair<int, int>> cells;
@@ -143,7 +144,7 @@ TEST_F(KeypadTest, NoTwoKeysOverlap) {
 }
 
 TEST_F(KeypadTest, EveryKeyLiesInsideTheKeypad) {
-    EXPECT_EQ(Find("Panel2")->geometry(), kKeypad);
+    EXPECT_EQ(Find(object_name::kKeypad)->geometry(), kKeypad);
     const QRect inside(QPoint(0, 0), kKeypad.size());
     for (const KeyDefinition& definition : Keys())
         EXPECT_TRUE(inside.contains(KeyWidget(definition)->geometry())) << definition.name;
@@ -319,7 +320,7 @@ TEST_F(KeypadTest, ClickRunsTheKeysCommandAndHandlesTheFocus) {
             form->RunCommand(CommandOf(token));
         const EngineState before = form->Engine();
         // The focus starts away from the holder, on the radio button of the angle unit.
-        QWidget* focusBefore = Find("RadioButtonDegr");
+        QWidget* focusBefore = Find(object_name::kDegrees);
         focusBefore->setFocus(Qt::TabFocusReason);
 
         QTest::mouseClick(KeyWidget(definition), Qt::LeftButton);

@@ -24,13 +24,13 @@ TEST(KeyboardMap, OnlyTheTableWithoutModifiersReturnsTheFocus) {
     const auto plain = DecideKey('G', {});
     ASSERT_TRUE(plain.has_value());
     EXPECT_EQ(plain->binding, nullptr);
-    EXPECT_TRUE(plain->focusToSink);
+    EXPECT_EQ(plain->after, AfterCommand::FocusHolder);
     for (const Modifiers m :
          {Modifiers{.ctrl = true}, Modifiers{.alt = true}, Modifiers{.shift = true}}) {
         const auto decision = DecideKey('C', m);
         ASSERT_TRUE(decision.has_value());
         EXPECT_NE(decision->binding, nullptr);
-        EXPECT_FALSE(decision->focusToSink);
+        EXPECT_EQ(decision->after, AfterCommand::Stay);
     }
 }
 
@@ -53,7 +53,7 @@ TEST(KeyboardMap, OnlyEnterIsKeptFromTheFocusedControl) {
     const auto enter = DecideKey(vk::Return, {});
     ASSERT_TRUE(enter && enter->binding);
     EXPECT_EQ(enter->binding->command, Command::Equals);
-    EXPECT_TRUE(enter->focusToSink);
+    EXPECT_EQ(enter->after, AfterCommand::FocusHolder);
 }
 
 // Each table holds a key once, and every key but the hexadecimal suffix has an on-screen twin:

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "line_edit_fit.h"
+#include "object_names.h"
 #include "requirement.h"
 #include "status_fit.h"
 #include "status_line.h"
@@ -62,9 +63,9 @@ TEST_P(StatusLocaleTest, WholeTextInAFieldBeforeTheMemoryMark) {
     CALC_REQUIRE(QFontDatabase::writingSystems().contains(c.script),
                  "no offered font has the script of " << c.locale);
 
-    auto* edit2 = Find<QLineEdit>("Edit2");
-    auto* edit3 = Find<QLineEdit>("Edit3");
-    QWidget* panel1 = Find("Panel1");
+    auto* edit2 = Find<QLineEdit>(object_name::kStatusField);
+    auto* edit3 = Find<QLineEdit>(object_name::kMemoryMark);
+    QWidget* panel1 = Find(object_name::kDisplayArea);
     // The field as the window creates it, whatever the window's own clock did to it meanwhile.
     edit2->setFont(SansFont(13, false));
     edit2->setFixedWidth(121);
@@ -73,7 +74,7 @@ TEST_P(StatusLocaleTest, WholeTextInAFieldBeforeTheMemoryMark) {
     StatusLine status(
         {form.get(), edit2, edit3, Find("PanelAverage")}, form->Engine(), [now] { return now; },
         c.locale);
-    status.Timer1Timer();
+    status.Tick();
 
     const QString text = edit2->text();
     ASSERT_FALSE(text.isEmpty());

@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "main_window.h"
+#include "object_names.h"
 #include "requirement.h"
 #include "status_fit.h"
 #include "text_ink.h"
@@ -33,8 +34,8 @@ TEST(StatusScreenshotTest, ClockShownWholeOnTheScreen) {
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    auto* edit2 = form.findChild<QLineEdit*>(QStringLiteral("Edit2"));
-    auto* edit3 = form.findChild<QLineEdit*>(QStringLiteral("Edit3"));
+    auto* edit2 = form.findChild<QLineEdit*>(QLatin1String(object_name::kStatusField));
+    auto* edit3 = form.findChild<QLineEdit*>(QLatin1String(object_name::kMemoryMark));
     ASSERT_NE(edit2, nullptr);
     ASSERT_NE(edit3, nullptr);
 
@@ -43,7 +44,7 @@ TEST(StatusScreenshotTest, ClockShownWholeOnTheScreen) {
     // field is painted and sent to the server before the screen is read.
     ASSERT_TRUE(QTest::qWaitFor([edit2] { return !edit2->text().isEmpty(); }))
         << "the clock never showed";
-    auto* timer1 = form.findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto* timer1 = form.findChild<QTimer*>(QLatin1String(object_name::kTick));
     ASSERT_NE(timer1, nullptr);
     timer1->stop();
     edit2->repaint();

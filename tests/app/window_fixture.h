@@ -14,6 +14,7 @@
 #include "commands.h"
 #include "engine_state.h"
 #include "main_window.h"
+#include "object_names.h"
 
 namespace calc::app::testing {
 
@@ -30,8 +31,8 @@ class WindowTest : public ::testing::Test {
         return widget;
     }
 
-    QLineEdit* Display() const { return Find<QLineEdit>("Edit1"); }
-    QWidget* FocusHolder() const { return Find("Button11"); }
+    QLineEdit* Display() const { return Find<QLineEdit>(object_name::kDisplay); }
+    QWidget* FocusHolder() const { return Find(object_name::kFocusHolder); }
     // The display without its padding.
     QString Shown() const { return Display()->text().trimmed(); }
 

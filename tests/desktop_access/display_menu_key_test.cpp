@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "object_names.h"
 #include "window_fixture.h"
 
 namespace calc::app::testing {
@@ -31,7 +32,7 @@ const MenuKey kMenuKeys[] = {
 
 class DisplayMenuKeyTest : public WindowTest, public ::testing::WithParamInterface<MenuKey> {
   protected:
-    QMenu* Menu() const { return Find<QMenu>("PopupMenu2"); }
+    QMenu* Menu() const { return Find<QMenu>(object_name::kDisplayMenu); }
     void Open() {
         const MenuKey& k = GetParam();
         Type(k.key, k.modifiers);
@@ -47,7 +48,7 @@ TEST_P(DisplayMenuKeyTest, OpensTheDisplaysMenuBelowTheDisplay) {
     const QPoint displayBottomLeft = Display()->mapToGlobal(QPoint(0, Display()->height()));
     EXPECT_EQ(Menu()->geometry().topLeft(), displayBottomLeft);
     ASSERT_NE(Menu()->activeAction(), nullptr);
-    EXPECT_EQ(Menu()->activeAction()->objectName(), QStringLiteral("Copy1"));
+    EXPECT_EQ(Menu()->activeAction()->objectName(), QLatin1String(object_name::kCopyItem));
     EXPECT_TRUE(SameState(form->Engine(), before)) << "opening the menu ran nothing";
 }
 
@@ -92,7 +93,7 @@ TEST_F(KeysNearTheMenuKeysTest, OpenNoMenu) {
              {"CtrlShiftF10", Qt::Key_F10, Qt::ShiftModifier | Qt::ControlModifier},
              {"AltMenu", Qt::Key_Menu, Qt::AltModifier}}) {
         Type(k.key, k.modifiers);
-        EXPECT_FALSE(Find<QMenu>("PopupMenu2")->isVisible()) << k.label;
+        EXPECT_FALSE(Find<QMenu>(object_name::kDisplayMenu)->isVisible()) << k.label;
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include "engine_state.h"
 #include "line_edit_fit.h"
+#include "object_names.h"
 #include "requirement.h"
 #include "status_line.h"
 #include "status_text.h"
@@ -75,13 +76,13 @@ class StatusLineTest : public ::testing::Test {
             "locale " << kLocale << " is not generated (scripts/install-deps.sh makes it)");
         window_.setFont(PixelFont(16, true));
         window_.setFixedSize(341, 493);
-        edit2_ = new QLineEdit(&window_);
-        edit2_->setFrame(
+        statusField_ = new QLineEdit(&window_);
+        statusField_->setFrame(
             false);  // as the window's own field, which draws its edge over its margins
-        edit2_->setFont(PixelFont(13, false));
-        edit2_->setGeometry(112, 16, 121, 24);
-        edit3_ = new QLineEdit(&window_);
-        edit3_->setGeometry(280, 16, 17, 21);
+        statusField_->setFont(PixelFont(13, false));
+        statusField_->setGeometry(112, 16, 121, 24);
+        memoryMark_ = new QLineEdit(&window_);
+        memoryMark_->setGeometry(280, 16, 17, 21);
         panelAverage_ = new QWidget(&window_);
         panelAverage_->setGeometry(280, 176, 49, 25);
         face_ = panelAverage_->palette().color(QPalette::Window);
@@ -92,8 +93,8 @@ class StatusLineTest : public ::testing::Test {
     void RestartStatusLine() {
         delete status_;
         status_ = new StatusLine(
-            {&window_, edit2_, edit3_, panelAverage_}, state_, [this] { return NextReading(); },
-            kLocale);
+            {&window_, statusField_, memoryMark_, panelAverage_}, state_,
+            [this] { return NextReading(); }, kLocale);
     }
 
     std::tm NextReading() {
@@ -106,8 +107,8 @@ class StatusLineTest : public ::testing::Test {
     QColor AverageKeyColour() const { return panelAverage_->palette().color(QPalette::Window); }
 
     QWidget window_;
-    QLineEdit* edit2_ = nullptr;
-    QLineEdit* edit3_ = nullptr;
+    QLineEdit* statusField_ = nullptr;
+    QLineEdit* memoryMark_ = nullptr;
     QWidget* panelAverage_ = nullptr;
     QColor face_;
     EngineState state_;
@@ -116,37 +117,37 @@ class StatusLineTest : public ::testing::Test {
 };
 
 TEST_F(StatusLineTest, Timer1TicksEveryHalfSecondFromCreation) {
-    const QTimer& timer = status_->Timer1();
-    EXPECT_EQ(timer.objectName(), "Timer1");
+    const QTimer& timer = status_->TickTimer();
+    EXPECT_EQ(timer.objectName(), object_name::kTick);
     EXPECT_EQ(timer.interval(), 500);
     EXPECT_TRUE(timer.isActive());
     EXPECT_FALSE(timer.isSingleShot());
-    EXPECT_TRUE(edit2_->text().isEmpty()) << "the field is empty until the first tick";
+    EXPECT_TRUE(statusField_->text().isEmpty()) << "the field is empty until the first tick";
 }
 
 TEST_F(StatusLineTest, TickShowsDateThenTimeReadTimeFirst) {
     readings_ = {At(9, 5, 7), At(9, 5, 8)};
-    status_->Timer1Timer();
-    EXPECT_EQ(edit2_->text(), QStringLiteral(" 14.12.2025   09:05:07"));
+    status_->Tick();
+    EXPECT_EQ(statusField_->text(), QStringLiteral(" 14.12.2025   09:05:07"));
 }
 
 TEST_F(StatusLineTest, FieldWidthFollowsTheTextMeasuredInTheWindowFont) {
-    status_->Timer1Timer();
-    const QString text = edit2_->text();
+    status_->Tick();
+    const QString text = statusField_->text();
     const int inWindowFont = QFontMetrics(window_.font()).horizontalAdvance(text);
     ASSERT_GT(inWindowFont, 121) << "the window's font must make the text wider than the field";
-    ASSERT_NE(inWindowFont, QFontMetrics(edit2_->font()).horizontalAdvance(text));
-    EXPECT_EQ(edit2_->width(), inWindowFont - 42);
-    status_->Timer1Timer();
-    EXPECT_EQ(edit2_->width(), inWindowFont - 42) << "the width settles at the first tick";
+    ASSERT_NE(inWindowFont, QFontMetrics(statusField_->font()).horizontalAdvance(text));
+    EXPECT_EQ(statusField_->width(), inWindowFont - 42);
+    status_->Tick();
+    EXPECT_EQ(statusField_->width(), inWindowFont - 42) << "the width settles at the first tick";
 }
 
 TEST_F(StatusLineTest, NarrowWindowFontLeavesTheFieldWidth) {
     window_.setFont(PixelFont(6, false));
-    edit2_->setFont(PixelFont(6, false));
+    statusField_->setFont(PixelFont(6, false));
     RestartStatusLine();
-    status_->Timer1Timer();
-    EXPECT_EQ(edit2_->width(), 121);
+    status_->Tick();
+    EXPECT_EQ(statusField_->width(), 121);
 }
 
 // Liberation Sans is narrower in the window's bold face than DejaVu Sans, but not in the field's
@@ -154,36 +155,37 @@ TEST_F(StatusLineTest, NarrowWindowFontLeavesTheFieldWidth) {
 TEST_F(StatusLineTest, FieldWidenedWhereTheRuleWouldCutTheText) {
     const QString liberation = QStringLiteral("Liberation Sans");
     window_.setFont(PixelFont(16, true, liberation));
-    edit2_->setFont(PixelFont(13, false, liberation));
+    statusField_->setFont(PixelFont(13, false, liberation));
     status_ = new StatusLine(
-        {&window_, edit2_, edit3_, panelAverage_}, state_, [this] { return NextReading(); },
-        kLocale);
-    status_->Timer1Timer();
-    const QString text = edit2_->text();
+        {&window_, statusField_, memoryMark_, panelAverage_}, state_,
+        [this] { return NextReading(); }, kLocale);
+    status_->Tick();
+    const QString text = statusField_->text();
     ASSERT_EQ(text, QStringLiteral(" 14.12.2025   09:05:07"));
     const int rule = QFontMetrics(window_.font()).horizontalAdvance(text) - 42;
-    const int needed =
-        LineEditWidthFor(*edit2_, QFontMetricsF(edit2_->font()).horizontalAdvance(text));
+    const int needed = LineEditWidthFor(
+        *statusField_, QFontMetricsF(statusField_->font()).horizontalAdvance(text));
     ASSERT_LT(rule, needed) << "Liberation Sans no longer shows the case";
-    EXPECT_EQ(edit2_->width(), needed);
-    EXPECT_EQ(edit2_->font().pixelSize(), 13);
-    EXPECT_TRUE(ShowsWholeText(edit2_->grab().toImage(), *edit2_));
+    EXPECT_EQ(statusField_->width(), needed);
+    EXPECT_EQ(statusField_->font().pixelSize(), 13);
+    EXPECT_TRUE(ShowsWholeText(statusField_->grab().toImage(), *statusField_));
 }
 
 TEST_F(StatusLineTest, FieldNeverReachesUnderTheMemoryMark) {
     window_.setFont(PixelFont(40, true));  // a rule width far past the memory mark
-    status_->Timer1Timer();
-    EXPECT_LE(edit2_->geometry().right(), edit3_->x() - 1);
-    EXPECT_EQ(edit2_->x(), 112) << "the field keeps its place";
-    EXPECT_EQ(edit2_->font().pixelSize(), 13) << "the text still fits in the field's own font";
-    EXPECT_TRUE(ShowsWholeText(edit2_->grab().toImage(), *edit2_));
+    status_->Tick();
+    EXPECT_LE(statusField_->geometry().right(), memoryMark_->x() - 1);
+    EXPECT_EQ(statusField_->x(), 112) << "the field keeps its place";
+    EXPECT_EQ(statusField_->font().pixelSize(), 13)
+        << "the text still fits in the field's own font";
+    EXPECT_TRUE(ShowsWholeText(statusField_->grab().toImage(), *statusField_));
 }
 
 TEST_F(StatusLineTest, FieldStaysInsideItsParent) {
     window_.setFont(PixelFont(40, true));
-    edit3_->move(400, 16);  // the mark out of reach: the parent's edge is the limit
-    status_->Timer1Timer();
-    EXPECT_LE(edit2_->geometry().right(), window_.contentsRect().right());
+    memoryMark_->move(400, 16);  // the mark out of reach: the parent's edge is the limit
+    status_->Tick();
+    EXPECT_LE(statusField_->geometry().right(), window_.contentsRect().right());
 }
 
 // With the memory mark moved close, the text no longer fits in 13 pixels: a smaller font first,
@@ -201,17 +203,18 @@ TEST_F(StatusLineTest, TooLittleRoomShowsACompactForm) {
         {112 + 150, " 14.12.2025   09:05:07", true},  // and back
     };
     for (const auto& c : cases) {
-        edit2_->setFont(PixelFont(13, false));
-        edit3_->move(c.markLeft, 16);
+        statusField_->setFont(PixelFont(13, false));
+        memoryMark_->move(c.markLeft, 16);
         RestartStatusLine();
-        status_->Timer1Timer();
-        EXPECT_EQ(edit2_->text().toStdString(), c.text) << "mark at " << c.markLeft;
-        const int size = edit2_->font().pixelSize();
+        status_->Tick();
+        EXPECT_EQ(statusField_->text().toStdString(), c.text) << "mark at " << c.markLeft;
+        const int size = statusField_->font().pixelSize();
         EXPECT_EQ(size < 13, c.smaller) << "mark at " << c.markLeft << ": " << size << " px";
         EXPECT_GE(size, kStatusMinimumPixelSize);
-        EXPECT_LE(edit2_->geometry().right(), c.markLeft - 1);
+        EXPECT_LE(statusField_->geometry().right(), c.markLeft - 1);
         QApplication::processEvents();
-        EXPECT_TRUE(ShowsWholeText(edit2_->grab().toImage(), *edit2_)) << "mark at " << c.markLeft;
+        EXPECT_TRUE(ShowsWholeText(statusField_->grab().toImage(), *statusField_))
+            << "mark at " << c.markLeft;
     }
 }
 
@@ -223,52 +226,53 @@ TEST_F(StatusLineTest, CompactFormStaysForTheDay) {
     CALC_REQUIRE(us.Found(), "en_US.UTF-8 is not generated (scripts/install-deps.sh makes it)");
     const auto needed = [&](const std::tm& when) {
         const QString text = QString::fromStdString(StatusText(when, when, us.Get()));
-        return LineEditWidthFor(*edit2_, QFontMetricsF(edit2_->font()).horizontalAdvance(text));
+        return LineEditWidthFor(*statusField_,
+                                QFontMetricsF(statusField_->font()).horizontalAdvance(text));
     };
     std::tm nextDay = At(21, 5, 7);
     ++nextDay.tm_mday;
     const int morning = needed(At(9, 5, 7));
     const int evening = needed(At(21, 5, 7));
     CALC_REQUIRE(morning > evening, "a face in which \"AM\" is wider than \"PM\"");
-    edit3_->move(112 + evening + 2, 16);  // the evening's text just fits in 13 pixels
+    memoryMark_->move(112 + evening + 2, 16);  // the evening's text just fits in 13 pixels
     delete status_;
     status_ = new StatusLine(
-        {&window_, edit2_, edit3_, panelAverage_}, state_, [this] { return NextReading(); },
-        "en_US.UTF-8");
+        {&window_, statusField_, memoryMark_, panelAverage_}, state_,
+        [this] { return NextReading(); }, "en_US.UTF-8");
 
     readings_ = {At(9, 5, 7), At(9, 5, 7)};
-    status_->Timer1Timer();
-    const int morningSize = edit2_->font().pixelSize();
+    status_->Tick();
+    const int morningSize = statusField_->font().pixelSize();
     EXPECT_LT(morningSize, 13);
     readings_ = {At(21, 5, 7), At(21, 5, 7)};
-    status_->Timer1Timer();
-    EXPECT_EQ(edit2_->text().toStdString(), " 12/14/2025   09:05:07 PM");
-    EXPECT_EQ(edit2_->font().pixelSize(), morningSize) << "the same day";
+    status_->Tick();
+    EXPECT_EQ(statusField_->text().toStdString(), " 12/14/2025   09:05:07 PM");
+    EXPECT_EQ(statusField_->font().pixelSize(), morningSize) << "the same day";
     readings_ = {nextDay, nextDay};
-    status_->Timer1Timer();
-    EXPECT_EQ(edit2_->text().toStdString(), " 12/15/2025   09:05:07 PM");
-    EXPECT_EQ(edit2_->font().pixelSize(), 13) << "the next day";
+    status_->Tick();
+    EXPECT_EQ(statusField_->text().toStdString(), " 12/15/2025   09:05:07 PM");
+    EXPECT_EQ(statusField_->font().pixelSize(), 13) << "the next day";
 }
 
 // Without the seconds the text changes once a minute, and so does the field.
 TEST_F(StatusLineTest, HiddenSecondsChangeNothingOnTheScreen) {
     window_.show();
-    edit3_->move(112 + 120, 16);
+    memoryMark_->move(112 + 120, 16);
     RestartStatusLine();
-    status_->Timer1Timer();
-    ASSERT_EQ(edit2_->text().toStdString(), " 14.12.2025   09:05");
+    status_->Tick();
+    ASSERT_EQ(statusField_->text().toStdString(), " 14.12.2025   09:05");
     PaintCounter counter;
-    counter.Watch(edit2_);
+    counter.Watch(statusField_);
     QApplication::processEvents();
     counter.Reset();
     readings_ = {At(9, 5, 8), At(9, 5, 8), At(9, 5, 59), At(9, 5, 59)};
-    status_->Timer1Timer();
-    status_->Timer1Timer();
+    status_->Tick();
+    status_->Tick();
     QApplication::processEvents();
     EXPECT_EQ(counter.Paints(), 0) << "only the hidden seconds changed";
     readings_ = {At(9, 6, 0), At(9, 6, 0)};
-    status_->Timer1Timer();
-    EXPECT_EQ(edit2_->text().toStdString(), " 14.12.2025   09:06");
+    status_->Tick();
+    EXPECT_EQ(statusField_->text().toStdString(), " 14.12.2025   09:06");
 }
 
 TEST_F(StatusLineTest, MemoryMarkFollowsTheRegisterOnEachTick) {
@@ -279,33 +283,33 @@ TEST_F(StatusLineTest, MemoryMarkFollowsTheRegisterOnEachTick) {
     };
     for (const auto& [memory, mark] : cases) {
         state_.MemoryValue = memory;
-        status_->Timer1Timer();
-        EXPECT_EQ(edit3_->text(), QString::fromLatin1(mark))
+        status_->Tick();
+        EXPECT_EQ(memoryMark_->text(), QString::fromLatin1(mark))
             << "memory " << static_cast<double>(memory);
     }
 }
 
 TEST_F(StatusLineTest, AverageKeyBlinksWhileCollecting) {
     state_.AverageState = 1;
-    status_->Timer1Timer();
+    status_->Tick();
     EXPECT_EQ(AverageKeyColour(), QColor(255, 0, 0));
     EXPECT_EQ(state_.AverageState, 2);
-    status_->Timer1Timer();
+    status_->Tick();
     EXPECT_EQ(AverageKeyColour(), face_);
     EXPECT_EQ(state_.AverageState, 1);
-    status_->Timer1Timer();
+    status_->Tick();
     EXPECT_EQ(AverageKeyColour(), QColor(255, 0, 0));
     EXPECT_EQ(state_.AverageState, 2);
 }
 
 TEST_F(StatusLineTest, EndedAverageModeGetsTheFaceAtOnceAndIsLeftAlone) {
     state_.AverageState = 1;
-    status_->Timer1Timer();
+    status_->Tick();
     ASSERT_EQ(AverageKeyColour(), QColor(255, 0, 0));
     state_.AverageState = 0;  // Avr pressed again
     status_->SyncAverageKey();
     EXPECT_EQ(AverageKeyColour(), face_);
-    status_->Timer1Timer();
+    status_->Tick();
     EXPECT_EQ(AverageKeyColour(), face_);
     EXPECT_EQ(state_.AverageState, 0);
 }
@@ -313,19 +317,19 @@ TEST_F(StatusLineTest, EndedAverageModeGetsTheFaceAtOnceAndIsLeftAlone) {
 TEST_F(StatusLineTest, TickThatChangesNothingPaintsNothing) {
     window_.show();
     PaintCounter counter;
-    counter.Watch(edit2_);
-    counter.Watch(edit3_);
+    counter.Watch(statusField_);
+    counter.Watch(memoryMark_);
     counter.Watch(panelAverage_);
     QApplication::processEvents();
 
     state_.MemoryValue = 1;
     counter.Reset();
-    status_->Timer1Timer();
+    status_->Tick();
     QApplication::processEvents();
     ASSERT_GT(counter.Paints(), 0) << "a tick that changes the texts repaints them";
 
     counter.Reset();
-    status_->Timer1Timer();
+    status_->Tick();
     QApplication::processEvents();
     EXPECT_EQ(counter.Paints(), 0) << "the same texts again: nothing to repaint";
 }

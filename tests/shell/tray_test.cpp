@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "engine_state.h"
+#include "object_names.h"
 #include "program_icon.h"
 #include "status_line.h"
 #include "tray_icon.h"
@@ -60,14 +61,14 @@ class TrayFixture : public testing::Test {
     void SetUp() override {
         window_.setWindowTitle(QStringLiteral("Tray stand-in"));
         window_.setFixedSize(341, 493);
-        edit2_ = new QLineEdit(&window_);
-        edit2_->setGeometry(112, 16, 121, 24);
+        statusField_ = new QLineEdit(&window_);
+        statusField_->setGeometry(112, 16, 121, 24);
         auto* edit3 = new QLineEdit(&window_);
         edit3->setGeometry(280, 16, 17, 21);
         auto* panelAverage = new QWidget(&window_);
         panelAverage->setGeometry(280, 176, 49, 25);
         // A clock that moves on one second at each reading.
-        new StatusLine({&window_, edit2_, edit3, panelAverage}, state_, [this] {
+        new StatusLine({&window_, statusField_, edit3, panelAverage}, state_, [this] {
             std::tm t{};
             t.tm_year = 125;
             t.tm_mday = 1;
@@ -86,7 +87,7 @@ class TrayFixture : public testing::Test {
     QRect Screen() const { return QGuiApplication::primaryScreen()->geometry(); }
 
     QWidget window_;
-    QLineEdit* edit2_ = nullptr;
+    QLineEdit* statusField_ = nullptr;
     EngineState state_;
     int seconds_ = 0;
     TrayIcon* tray_ = nullptr;
@@ -171,8 +172,8 @@ TEST_F(TrayWithHost, FirstCloseHidesTheWindowAndTheClockGoesOn) {
     HideToTray();
     EXPECT_TRUE(tray_->Icon()->isVisible());
     for (int tick = 0; tick < 2; ++tick) {
-        const QString shown = edit2_->text();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return edit2_->text() != shown; }, kWaitMs))
+        const QString shown = statusField_->text();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return statusField_->text() != shown; }, kWaitMs))
             << "the status line ticks while the window is hidden";
     }
     EXPECT_FALSE(window_.isVisible());
@@ -274,12 +275,12 @@ TEST_F(TrayWithoutHost, ButtonsOfTheIconShowTheWindowOrOpenTheMenu) {
 TEST_F(TrayWithoutHost, MenuHoldsShowAndCloseAroundASeparator) {
     const QList<QAction*> items = tray_->menu().actions();
     ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(tray_->menu().objectName(), "PopupMenu1");
-    EXPECT_EQ(items[0]->objectName(), "Restore1");
+    EXPECT_EQ(tray_->menu().objectName(), object_name::kTrayMenu);
+    EXPECT_EQ(items[0]->objectName(), object_name::kShowItem);
     EXPECT_EQ(items[0]->text(), "Show calculator");
-    EXPECT_EQ(items[1]->objectName(), "N1");
+    EXPECT_EQ(items[1]->objectName(), object_name::kTraySeparator);
     EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2]->objectName(), "Close1");
+    EXPECT_EQ(items[2]->objectName(), object_name::kQuitItem);
     EXPECT_EQ(items[2]->text(), "Close calculator");
     EXPECT_EQ(tray_->Icon()->toolTip(), "Calculator");
 }

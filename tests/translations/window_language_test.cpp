@@ -28,6 +28,7 @@
 #include "fault_text.h"
 #include "key_table.h"
 #include "main_window.h"
+#include "object_names.h"
 #include "tray_icon.h"
 
 namespace calc::app {
@@ -123,17 +124,20 @@ TEST_F(WindowLanguage, DisplayAreaAndMenusShowTheCataloguesTexts) {
         QString shown;
         const char* source;
     } texts[] = {
-        {"Edit1", Find("Edit1")->toolTip(),
+        {object_name::kDisplay, Find(object_name::kDisplay)->toolTip(),
          "Вставить - Ctrl-V, Shift-Ins\nКопировать - Ctrl-C,Ctrl-Ins"},
-        {"Edit1", Find("Edit1")->accessibleName(), "Display"},
-        {"Edit1", Find("Edit1")->accessibleDescription(), "The number being entered or the result"},
-        {"Edit2", Find("Edit2")->accessibleName(), "Date and time"},
-        {"Edit3", Find("Edit3")->accessibleName(), "Memory mark"},
-        {"Button11", Find("Button11")->accessibleDescription(), "Calculator"},
-        {"RadioButtonDegr", Find<QRadioButton>("RadioButtonDegr")->text(), "Degree"},
-        {"RadioButtonRad", Find<QRadioButton>("RadioButtonRad")->text(), "Radian"},
-        {"Copy1", Find<QAction>("Copy1")->text(), "Copy "},
-        {"Paste1", Find<QAction>("Paste1")->text(), "Paste    "},
+        {object_name::kDisplay, Find(object_name::kDisplay)->accessibleName(), "Display"},
+        {object_name::kDisplay, Find(object_name::kDisplay)->accessibleDescription(),
+         "The number being entered or the result"},
+        {object_name::kStatusField, Find(object_name::kStatusField)->accessibleName(),
+         "Date and time"},
+        {object_name::kMemoryMark, Find(object_name::kMemoryMark)->accessibleName(), "Memory mark"},
+        {object_name::kFocusHolder, Find(object_name::kFocusHolder)->accessibleDescription(),
+         "Calculator"},
+        {object_name::kDegrees, Find<QRadioButton>(object_name::kDegrees)->text(), "Degree"},
+        {object_name::kRadians, Find<QRadioButton>(object_name::kRadians)->text(), "Radian"},
+        {object_name::kCopyItem, Find<QAction>(object_name::kCopyItem)->text(), "Copy "},
+        {object_name::kPasteItem, Find<QAction>(object_name::kPasteItem)->text(), "Paste    "},
     };
     for (const auto& t : texts)
         EXPECT_EQ(t.shown, expected.Marked("TForm1", t.source)) << t.widget;
@@ -163,7 +167,7 @@ TEST_F(WindowLanguage, FaultsAreReportedInTheLanguage) {
 // The texts of the sources where no catalogue is in force, and the texts each catalogue must keep
 // or give: Russian keeps the Russian hints as they are, English words them in English.
 TEST_F(WindowLanguage, SpecifiedTextsStayWhereTheLanguageKeepsThem) {
-    const QString hint = Find("Edit1")->toolTip();
+    const QString hint = Find(object_name::kDisplay)->toolTip();
     const QString cos = Find("PanelCos")->toolTip();
     const QString arcCos = Find("PanelArcCos")->toolTip();
     const QString zero = Find("Button10")->toolTip();
@@ -191,16 +195,16 @@ TEST_F(WindowLanguage, SpecifiedTextsStayWhereTheLanguageKeepsThem) {
         EXPECT_EQ(point, QStringLiteral(". or ,"));
     }
     if (!expected.usesCatalogue()) {
-        EXPECT_EQ(Find<QAction>("Copy1")->text(), QStringLiteral("Copy "));
-        EXPECT_EQ(Find<QAction>("Paste1")->text(), QStringLiteral("Paste    "));
-        EXPECT_EQ(Find<QRadioButton>("RadioButtonDegr")->text(), QStringLiteral("Degree"));
-        EXPECT_EQ(Find<QRadioButton>("RadioButtonRad")->text(), QStringLiteral("Radian"));
+        EXPECT_EQ(Find<QAction>(object_name::kCopyItem)->text(), QStringLiteral("Copy "));
+        EXPECT_EQ(Find<QAction>(object_name::kPasteItem)->text(), QStringLiteral("Paste    "));
+        EXPECT_EQ(Find<QRadioButton>(object_name::kDegrees)->text(), QStringLiteral("Degree"));
+        EXPECT_EQ(Find<QRadioButton>(object_name::kRadians)->text(), QStringLiteral("Radian"));
         EXPECT_EQ(Find<QAbstractButton>("PanelCopy")->text(), QStringLiteral("Copy"));
         EXPECT_EQ(Find<QAbstractButton>("PanelBack")->text(), QStringLiteral("Back"));
     } else if (expected.language() != QLatin1String("en")) {
         // The words are the language's own.
-        EXPECT_NE(Find<QRadioButton>("RadioButtonDegr")->text(), QStringLiteral("Degree"));
-        EXPECT_NE(Find<QAction>("Paste1")->text(), QStringLiteral("Paste    "));
+        EXPECT_NE(Find<QRadioButton>(object_name::kDegrees)->text(), QStringLiteral("Degree"));
+        EXPECT_NE(Find<QAction>(object_name::kPasteItem)->text(), QStringLiteral("Paste    "));
     }
 }
 
@@ -244,7 +248,7 @@ TEST_F(WindowLanguage, EveryKeyCaptionFitsItsKey) {
 
 // The angle switch's captions end inside the radio buttons and inside the frame that holds them.
 TEST_F(WindowLanguage, AngleCaptionsFitTheirPanel) {
-    for (const char* name : {"RadioButtonDegr", "RadioButtonRad"}) {
+    for (const char* name : {object_name::kDegrees, object_name::kRadians}) {
         const auto* radio = Find<QRadioButton>(name);
         ASSERT_NE(radio, nullptr);
         const auto* panel = qobject_cast<QFrame*>(radio->parentWidget());
@@ -268,7 +272,7 @@ TEST_F(WindowLanguage, EveryCaptionHasItsGlyphs) {
     QList<QWidget*> widgets;
     for (const KeyDefinition& key : Keys())
         widgets << Find(std::string(key.name).c_str());
-    widgets << Find("RadioButtonDegr") << Find("RadioButtonRad");
+    widgets << Find(object_name::kDegrees) << Find(object_name::kRadians);
     for (QWidget* widget : widgets) {
         const QString text = qobject_cast<QAbstractButton*>(widget)->text();
         QTextLayout layout(text, widget->font());
