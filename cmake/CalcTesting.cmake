@@ -147,3 +147,5 @@ function(calc_check_test_properties directory)
     calc_check_test_properties(${subdirectory})
   endforeach()
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/CalcLocales.cmake)
