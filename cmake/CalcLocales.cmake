@@ -1,12 +1,13 @@
 # Reads tests/locales.txt, the locales the tests run in (scripts/install-deps.sh generates them):
 #   CALC_TEST_LOCALES     every locale of the list
-#   CALC_DECIMAL_LOCALES  those whose decimal point is not the point
+#   CALC_DECIMAL_LOCALES  those whose decimal point is not the point, and for each of them
+#   CALC_DECIMAL_POINT_<locale>  that decimal point
 # and writes calc_test_locales.h (target calc_test_locales), whose CALC_STATUS_FIT_LOCALES lists
 # the status line's fitting cases as {"name.UTF-8", QFontDatabase::System} entries.
 set(calc_locale_list ${PROJECT_SOURCE_DIR}/tests/locales.txt)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${calc_locale_list})
-file(STRINGS ${calc_locale_list} calc_locale_lines)
+file(STRINGS ${calc_locale_list} calc_locale_lines ENCODING UTF-8)
 set(CALC_TEST_LOCALES)
 set(CALC_DECIMAL_LOCALES)
 set(calc_status_fit_entries)
@@ -26,8 +27,9 @@ foreach(line IN LISTS calc_locale_lines)
     if(use MATCHES "^status=([A-Za-z]+)$")
       list(APPEND calc_status_fit_entries
         "{\"${locale}.UTF-8\", QFontDatabase::${CMAKE_MATCH_1}}")
-    elseif(use STREQUAL "decimal")
+    elseif(use MATCHES "^decimal=(.+)$")
       list(APPEND CALC_DECIMAL_LOCALES ${locale})
+      set(CALC_DECIMAL_POINT_${locale} "${CMAKE_MATCH_1}")
     else()
       message(FATAL_ERROR "tests/locales.txt: ${locale}: unknown use \"${use}\"")
     endif()
