@@ -45,3 +45,15 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/calc_test_locales.h CONTEN
 ]=] @ONLY)
 add_library(calc_test_locales INTERFACE)
 target_include_directories(calc_test_locales INTERFACE ${PROJECT_BINARY_DIR}/generated)
+
+# calc_require_test_locales(LOCALE...): fails the configure step when a test names a locale
+# (de_DE or de_DE.UTF-8; C and C.UTF-8 are always there) that tests/locales.txt does not list, and
+# so that install-deps.sh would not generate.
+function(calc_require_test_locales)
+  foreach(name IN LISTS ARGN)
+    string(REGEX REPLACE "\\.UTF-8$" "" locale "${name}")
+    if(NOT locale STREQUAL "C" AND NOT locale IN_LIST CALC_TEST_LOCALES)
+      message(FATAL_ERROR "a test runs in ${name}, which tests/locales.txt does not list")
+    endif()
+  endforeach()
+endfunction()
