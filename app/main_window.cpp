@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "calc_project.h"
 #include "display_field.h"
 #include "display_font.h"
 #include "display_panel.h"
@@ -63,7 +64,7 @@ TForm1::TForm1(QWidget* parent)
     ShowPlainWindowsAsWindows();
     setObjectName(QLatin1String(object_name::kWindow));
     // The program's name and version, the same in every language.
-    setWindowTitle(QStringLiteral("Calculator v. 1.7"));
+    setWindowTitle(QStringLiteral(CALC_WINDOW_TITLE));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(SansFont(kWindowFont));
     SetTextColour(this, kWindowFont.colour);

@@ -32,6 +32,10 @@ set(calc_test_timeout_fuzz 600)
 set(calc_test_environment_x11 "ASAN_OPTIONS=detect_leaks=0")
 set(calc_test_environment_desktop "ASAN_OPTIONS=detect_leaks=0")
 set(calc_test_environment_package "ASAN_OPTIONS=detect_leaks=0")
+# The scripts of the tiers that look for the program's window find it by its title, which follows
+# the project's version. A discovered test takes one variable only, so they get it from
+# calc_add_test; the C++ tests include calc_project.h.
+set(calc_test_titled_tiers x11 desktop package)
 
 # calc_tier_enabled(VAR TIER...): VAR is true when the build runs any of the tiers.
 function(calc_tier_enabled var)
@@ -83,6 +87,9 @@ function(calc_add_test)
   endif()
   calc_test_properties(properties environment TIER ${arg_TIER} TIMEOUT "${arg_TIMEOUT}"
     ${processes} ENVIRONMENT ${arg_ENVIRONMENT} PROPERTIES ${arg_PROPERTIES})
+  if(arg_TIER IN_LIST calc_test_titled_tiers)
+    list(APPEND environment "CALC_WINDOW_TITLE=${CALC_WINDOW_TITLE}")
+  endif()
   add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
   set_tests_properties(${arg_NAME} PROPERTIES ${properties})
   set_property(GLOBAL APPEND PROPERTY calc_declared_tests ${arg_NAME})
@@ -140,3 +147,5 @@ function(calc_check_test_properties directory)
     calc_check_test_properties(${subdirectory})
   endforeach()
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/CalcLocales.cmake)

@@ -60,6 +60,8 @@ kill "$program" 2>/dev/null
 exit "$shown"
 CHECK
 chmod +x "$work/window-check"
-"$repo/tests/with_xvfb.sh" "$work/window-check" "$program" '^Calculator v\. 1\.7$' ||
-  fail "the installed program showed no window titled \"Calculator v. 1.7\""
+title=$("$repo/scripts/window-title.sh")
+"$repo/tests/with_xvfb.sh" "$work/window-check" "$program" \
+  "$("$repo/scripts/window-title.sh" --pattern "$title")" ||
+  fail "the installed program showed no window titled \"$title\""
 echo "the README's install block builds, packages and installs a calculator that starts"

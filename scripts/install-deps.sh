@@ -32,11 +32,8 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The status line is tested in a day.month.year locale, 12-hour locales and one that pads the day,
-# and fitted to its field in locales of every kind of date, time and script; the engine where the
-# decimal point is two bytes long (ps_AF) and where it is the comma (de_DE). The window is tested in
-# the language of every catalogue, and in Welsh, which has none.
-for l in ru_RU en_US bg_BG en_IN de_DE ja_JP zh_CN ko_KR ar_SA ar_EG ps_AF fa_IR hi_IN th_TH \
-    my_MM he_IL fr_FR es_ES pt_BR it_IT pl_PL uk_UA tr_TR cy_GB; do
+# The locales the tests run in, one a line in tests/locales.txt.
+while read -r l _; do
+  [[ -z $l || $l == \#* ]] && continue
   locale -a | grep -qx "$l.utf8" || localedef -i "$l" -f UTF-8 "$l.UTF-8"
-done
+done <"$(dirname "$0")/../tests/locales.txt"

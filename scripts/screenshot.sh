@@ -9,14 +9,17 @@ build=${1:-build}
 cmake --build "$build" --target calculator
 program="$build/app/calculator"
 
-xvfb-run -a -s "-screen 0 640x600x24" bash -s "$program" docs/screenshot.png <<'SESSION'
+title_pattern=$(scripts/window-title.sh --pattern)
+
+xvfb-run -a -s "-screen 0 640x600x24" bash -s "$program" docs/screenshot.png "$title_pattern" <<'SESSION'
 set -euo pipefail
 program=$1
 picture=$2
+title_pattern=$3
 "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=$(xdotool search --sync --onlyvisible --name '^Calculator v\. 1\.7$' | head -n 1)
+window=$(xdotool search --sync --onlyvisible --name "$title_pattern" | head -n 1)
 xdotool windowfocus --sync "$window"
 xdotool key --window "$window" --delay 60 1 2 plus 3 0 Return
 sleep 0.5

@@ -2,7 +2,14 @@
 # Helpers for driving the calculator through a real X server, sourced by the end-to-end tests and
 # the benchmarks. Every wait is bounded: a step that never comes fails instead of hanging.
 
-readonly MAIN_TITLE_PATTERN='^Calculator v\. 1\.7$'
+# The program's window title follows the project's version: CTest passes it, and a script run by
+# hand sets it first (CALC_WINDOW_TITLE=$(scripts/window-title.sh)).
+if [[ -z ${CALC_WINDOW_TITLE-} ]]; then
+    echo "FAIL: CALC_WINDOW_TITLE, the program window's title, is not set" >&2
+    exit 1
+fi
+MAIN_TITLE_PATTERN=$("$(dirname "${BASH_SOURCE[0]}")/../scripts/window-title.sh" --pattern "$CALC_WINDOW_TITLE")
+readonly MAIN_TITLE_PATTERN
 # How long wait_until polls a condition, and how often; a script may set others after sourcing.
 WAIT_SECONDS=20
 POLL_SECONDS=0.05

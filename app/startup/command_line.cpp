@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "calc_project.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "calc_project.h"
 #include "dbus_types.h"
 
 class QDBusPendingCall;
@@ -63,7 +64,7 @@ class StatusNotifierItem : public QObject {
     bool HostRegistered() const { return hostRegistered_; }
 
     QString Category() const { return QStringLiteral("ApplicationStatus"); }
-    QString Id() const { return QStringLiteral("io.github.calculator.Calculator"); }
+    QString Id() const { return QStringLiteral(CALC_APP_ID); }
     QString Title() const { return title_; }
     QString Status() const { return QStringLiteral("Active"); }
     int WindowId() const { return 0; }

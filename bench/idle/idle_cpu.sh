@@ -26,7 +26,7 @@ cpu_ticks() {
   echo $((fields[11] + fields[12]))
 }
 
-timeout 60 xdotool search --sync --onlyvisible --name '^Calculator v\. 1\.7$' >/dev/null
+timeout 60 xdotool search --sync --onlyvisible --name "$("$(dirname "$0")/../../scripts/window-title.sh" --pattern)" >/dev/null
 sleep 2  # let start-up work finish before the span begins
 
 start_ticks=$(cpu_ticks)

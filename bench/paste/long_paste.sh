@@ -24,6 +24,7 @@ CALCULATOR=$build/app/calculator
 probe=$build/bench/paste/window_ping_probe
 require_built "$CALCULATOR" "$probe"
 run_on_private_x_server
+CALC_WINDOW_TITLE=${CALC_WINDOW_TITLE:-$("$repo/scripts/window-title.sh")}
 # shellcheck source=tests/x_session_lib.sh
 source "$repo/tests/x_session_lib.sh"
 

@@ -25,6 +25,7 @@ read_options 2,14 m=minutes s=seed p=sample w=wrapper -- "$@"
 calculator=$build/app/calculator
 require_built "$calculator"
 run_on_private_x_server
+CALC_WINDOW_TITLE=${CALC_WINDOW_TITLE:-$("$repo/scripts/window-title.sh")}
 # shellcheck source=tests/x_session_lib.sh
 source "$repo/tests/x_session_lib.sh"
 WAIT_SECONDS=60

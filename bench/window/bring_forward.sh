@@ -19,6 +19,7 @@ probe=$build/bench/window/window_bring_forward_probe
 close_request=$build/tests/shell/shell_close_request
 require_built "$CALCULATOR" "$probe" "$close_request"
 run_on_private_x_server
+CALC_WINDOW_TITLE=${CALC_WINDOW_TITLE:-$("$repo/scripts/window-title.sh")}
 # shellcheck source=tests/x_session_lib.sh
 source "$repo/tests/x_session_lib.sh"
 WAIT_SECONDS=30

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc_project.h"
 #include "object_names.h"
 #include "window_fixture.h"
 
@@ -21,7 +22,7 @@ class WindowLayoutTest : public WindowTest {};
 
 TEST_F(WindowLayoutTest, WindowHasItsCaptionFixedSizeAndOnlyTheCloseBox) {
     EXPECT_EQ(form->objectName(), QLatin1String(object_name::kWindow));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Calculator v. 1.7"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Calculator v. " CALC_VERSION));
     EXPECT_EQ(form->size(), QSize(341, 493));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     const Qt::WindowFlags flags = form->windowFlags();

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc_test_locales.h"
 #include "line_edit_fit.h"
 #include "object_names.h"
 #include "requirement.h"
@@ -97,22 +98,10 @@ constexpr auto kLatin = QFontDatabase::Latin;
 
 // Morning and evening: the AM and PM marks differ in length, and so do the hours of some digits.
 std::vector<LocaleCase> Cases(bool latin) {
+    // The C locale, and those of tests/locales.txt that the status line is fitted in.
     const std::pair<const char*, QFontDatabase::WritingSystem> locales[] = {
         {"C", kLatin},
-        {"en_US.UTF-8", kLatin},  // 12-hour, month/day/year
-        {"de_DE.UTF-8", kLatin},  // day.month.year
-        {"ru_RU.UTF-8", kLatin},
-        {"ja_JP.UTF-8", QFontDatabase::Japanese},  // year first, CJK units
-        {"zh_CN.UTF-8", QFontDatabase::SimplifiedChinese},
-        {"ko_KR.UTF-8", QFontDatabase::Korean},
-        {"ar_SA.UTF-8", QFontDatabase::Arabic},  // right-to-left, weekday, month name
-        {"ar_EG.UTF-8", QFontDatabase::Arabic},  // right-to-left, 12-hour
-        {"ps_AF.UTF-8", QFontDatabase::Arabic},
-        {"fa_IR.UTF-8", QFontDatabase::Arabic},      // Persian digits
-        {"hi_IN.UTF-8", QFontDatabase::Devanagari},  // Devanagari day-half mark
-        {"th_TH.UTF-8", kLatin},                     // Buddhist year in Latin digits
-        {"my_MM.UTF-8", QFontDatabase::Myanmar},     // Burmese digits and weekday
-        {"he_IL.UTF-8", kLatin},                     // digits only
+        CALC_STATUS_FIT_LOCALES,
     };
     std::vector<LocaleCase> cases;
     for (const auto& [locale, script] : locales) {

@@ -19,6 +19,11 @@ import pyatspi
 from gi.repository import GLib
 
 CALCULATOR = sys.argv[1]
+# The window's title follows the project's version; CTest passes it.
+TITLE = os.environ.get("CALC_WINDOW_TITLE") or sys.exit("FAIL: CALC_WINDOW_TITLE is not set")
+TITLE_PATTERN = subprocess.run(
+    [os.path.join(os.path.dirname(__file__), "../../scripts/window-title.sh"), "--pattern", TITLE],
+    check=True, capture_output=True, text=True).stdout.strip()
 TIMEOUT = 30  # seconds for each awaited step
 FAULT = "Floating point division by zero."
 
@@ -68,9 +73,9 @@ def steps():
     calculator = subprocess.Popen([CALCULATOR], env=environment)
     try:
         window = xdotool("search", "--sync", "--all", "--onlyvisible", "--pid",
-                         str(calculator.pid), "--name", r"^Calculator v\. 1\.7$")[0]
+                         str(calculator.pid), "--name", TITLE_PATTERN)[0]
         xdotool("windowfocus", "--sync", window)
-        yield lambda: find("window:activate", pyatspi.ROLE_FRAME, "Calculator v. 1.7"), \
+        yield lambda: find("window:activate", pyatspi.ROLE_FRAME, TITLE), \
             "the window is activated as a frame"
         yield lambda: find("object:state-changed:focused", pyatspi.ROLE_PUSH_BUTTON), \
             "the focus holder takes the focus"

@@ -21,7 +21,7 @@ trap 'end_all; rm -f "$log"' EXIT
 start_copy
 calculator_pid=$started
 window=$(await_main_window)
-[[ -n $window ]] || fail_now "no window titled \"Calculator v. 1.7\""
+[[ -n $window ]] || fail_now "no window titled \"$CALC_WINDOW_TITLE\""
 # Settled without a notification area: nothing is registered and no icon is shown.
 has_icon() { find_icon "$calculator_pid"; }
 if [[ $protocol == sni ]]; then has_icon() { item_registered "$calculator_pid"; }; fi

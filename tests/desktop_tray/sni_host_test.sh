@@ -24,7 +24,7 @@ wait_until host_registered || fail_now "gtk-sni-tray-standalone did not register
 start_copy
 calculator_pid=$started
 window=$(await_main_window)
-[[ -n $window ]] || fail_now "no window titled \"Calculator v. 1.7\""
+[[ -n $window ]] || fail_now "no window titled \"$CALC_WINDOW_TITLE\""
 
 wait_until item_registered "$calculator_pid" || fail_now "the item did not register"
 item=$(item_of "$calculator_pid")

@@ -19,7 +19,7 @@ start_helper trayer --edge top --align left
 start_copy
 calculator_pid=$started
 window=$(await_main_window)
-[[ -n $window ]] || fail_now "no window titled \"Calculator v. 1.7\""
+[[ -n $window ]] || fail_now "no window titled \"$CALC_WINDOW_TITLE\""
 xembed_icon() { find_icon "$calculator_pid"; }
 no_xembed_icon() { ! xembed_icon; }
 wait_until xembed_icon || fail_now "the icon did not appear in the XEmbed tray"

@@ -8,9 +8,15 @@ readonly CALCULATOR=$1
 # shellcheck source=tests/x_session_lib.sh
 source "$(dirname "$0")/../x_session_lib.sh"
 
-# Pashto's decimal point is two bytes long in UTF-8; German's is the comma, with the point
-# grouping thousands; the last one keeps an English interface with Pashto numbers.
-for setting in "LANG=ps_AF.UTF-8" "LANG=de_DE.UTF-8" "LANG=en_US.UTF-8 LC_NUMERIC=ps_AF.UTF-8"; do
+# Every locale of tests/locales.txt whose decimal point is not the point (CTest passes them), and
+# each once more as the numbers of an English interface.
+read -r -a decimal_locales <<<"${CALC_DECIMAL_LOCALES-}"
+[[ ${#decimal_locales[@]} -gt 0 ]] || fail_now "CALC_DECIMAL_LOCALES names no locale"
+settings=()
+for l in "${decimal_locales[@]}"; do
+    settings+=("LANG=$l.UTF-8" "LANG=en_US.UTF-8 LC_NUMERIC=$l.UTF-8")
+done
+for setting in "${settings[@]}"; do
     copy_context=$setting
     for assignment in $setting; do
         locale=${assignment#*=}

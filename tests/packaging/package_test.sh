@@ -4,9 +4,15 @@
 # Usage: package_test.sh PACKAGE_DIR (the folder that make_package.sh made)
 set -euo pipefail
 
+# CTest passes what the build names: the release, the window's title, the application id and
+# the sizes of the icon's pictures.
+for fact in CALC_VERSION CALC_WINDOW_TITLE CALC_APP_ID CALC_ICON_SIZES; do
+  [[ -n ${!fact-} ]] || { echo "FAIL: $fact is not set" >&2; exit 1; }
+done
 deb=$(echo "$1"/*.deb)
 [[ -f $deb ]] || { echo "FAIL: no package in $1" >&2; exit 1; }
-app_id=io.github.calculator.Calculator
+app_id=$CALC_APP_ID
+read -r -a icon_sizes <<<"$CALC_ICON_SIZES"
 work=$(mktemp -d)
 program_pid=
 cleanup() {
@@ -33,7 +39,7 @@ expected=(
   usr/share/doc/calculator/copyright
   usr/share/doc/calculator/changelog.gz
 )
-for size in 16 22 24 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
 for file in "${expected[@]}"; do
@@ -52,6 +58,10 @@ manual=$(MANPATH=$root/usr/share/man MANWIDTH=80 man calculator 2>&1) ||
 # The licence the project is under, in Debian's machine-readable form.
 grep -qx "License: GPL-3+" "$root/usr/share/doc/calculator/copyright" ||
   fail "the copyright file names no GPL-3+ licence"
+[[ ${deb##*/} == "calculator_${CALC_VERSION}_"*.deb ]] ||
+  fail "the package ${deb##*/} is not named for release $CALC_VERSION"
+grep -q "<release version=\"$CALC_VERSION\"" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
+  fail "the AppStream metadata does not name release $CALC_VERSION"
 newest=$(zcat "$root/usr/share/doc/calculator/changelog.gz" | sed -n 1p)
 [[ $newest == "calculator ($(dpkg-deb -f "$deb" Version)) "* ]] ||
   fail "the changelog's newest entry is not the package's version: $newest"
@@ -60,7 +70,8 @@ newest=$(zcat "$root/usr/share/doc/calculator/changelog.gz" | sed -n 1p)
 # missing window from hanging the test.
 QT_QPA_PLATFORM=xcb "$root/usr/bin/calculator" &
 program_pid=$!
-timeout 60 xdotool search --sync --onlyvisible --name '^Calculator v\. 1\.7$' >/dev/null ||
-  fail "the installed program showed no window titled \"Calculator v. 1.7\""
+title_pattern=$("$(dirname "$0")/../../scripts/window-title.sh" --pattern "$CALC_WINDOW_TITLE")
+timeout 60 xdotool search --sync --onlyvisible --name "$title_pattern" >/dev/null ||
+  fail "the installed program showed no window titled \"$CALC_WINDOW_TITLE\""
 kill -0 "$program_pid" 2>/dev/null || fail "the installed program ended"
 echo "installed package: ${deb##*/} starts and shows its window"

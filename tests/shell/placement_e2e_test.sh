@@ -47,7 +47,7 @@ wait_until reserved || fail_now "the panel reserved no edge of the screen"
 
 start_copy
 window=$(await_main_window)
-[[ -n $window ]] || fail_now "no window titled \"Calculator v. 1.7\""
+[[ -n $window ]] || fail_now "no window titled \"$CALC_WINDOW_TITLE\""
 wait_until framed || fail_now "the window manager did not frame the window"
 expect_centred "at start"
 

@@ -19,7 +19,7 @@ fi
 start_copy
 calculator_pid=$started
 window=$(await_main_window)
-[[ -n $window ]] || fail_now "no window titled \"Calculator v. 1.7\""
+[[ -n $window ]] || fail_now "no window titled \"$CALC_WINDOW_TITLE\""
 
 if [[ $mode == without-tray ]]; then
   "$CLOSE_REQUEST" "$window"

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "calc_project.h"
 #include "command_line.h"
 #include "start_failure.h"
 

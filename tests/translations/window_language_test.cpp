@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc_project.h"
 #include "error_box.h"
 #include "fault.h"
 #include "fault_text.h"
@@ -142,7 +143,7 @@ TEST_F(WindowLanguage, DisplayAreaAndMenusShowTheCataloguesTexts) {
     for (const auto& t : texts)
         EXPECT_EQ(t.shown, expected.Marked("TForm1", t.source)) << t.widget;
     // The title names the program and its version in every language.
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Calculator v. 1.7"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Calculator v. " CALC_VERSION));
 
     // The tray icon comes once the window is on the screen.
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->trayIcon() != nullptr; }));
