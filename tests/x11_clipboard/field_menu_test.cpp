@@ -3,8 +3,11 @@
 // of the field; only Paste differs, which calls the field's own paste and reads no clipboard.
 #include <QApplication>
 #include <QClipboard>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStringList>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 #include <ostream>
 
 #include "field_menu.h"
+#include "requirement.h"
 
 namespace calc::app {
 namespace {
@@ -109,6 +113,28 @@ TEST_P(FieldMenuTest, ItemsDoWhatQtsDo) {
         EXPECT_EQ(byOurs.edit.cursorPosition(), byQt.edit.cursorPosition());
         EXPECT_EQ(clipboardByOurs, QGuiApplication::clipboard()->text());
     }
+}
+
+// In another language the items have Qt's own translations, as the program installs them.
+TEST(FieldMenuLanguage, HasQtsTranslations) {
+    QTranslator german;
+    CALC_REQUIRE(german.load(QStringLiteral("qtbase_de"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+                 "Qt's German catalogue (qt6-translations-l10n) is not installed");
+    QCoreApplication::installTranslator(&german);
+    QLineEdit field;
+    const Menu qts(field.createStandardContextMenu());
+    const Menu ours(CreateFieldMenu(field, [] {}));
+    QCoreApplication::removeTranslator(&german);
+    QStringList expected;
+    QStringList actual;
+    for (const QAction* item : qts->actions())
+        expected << item->text();
+    for (const QAction* item : ours->actions())
+        actual << item->text();
+    EXPECT_EQ(actual, expected);
+    EXPECT_TRUE(actual.contains(QStringLiteral("Einf&ügen\tStrg+V")))
+        << actual.join(u',').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(States, FieldMenuTest, ::testing::ValuesIn(kStates), [](const auto& info) {
