@@ -9,7 +9,7 @@ set -uo pipefail
 readonly CALCULATOR=$2 OWNER=$3 PING_WATCH=$4
 CASE=$1
 # shellcheck source=tests/x_session_lib.sh
-source "$(dirname "$0")/../x_session_lib.sh"
+source "$(dirname "$0")/../../x_session_lib.sh"
 POLL_SECONDS=0.02
 readonly LONGEST_PING_MS=200
 
