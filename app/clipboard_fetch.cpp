@@ -1,6 +1,5 @@
 #include "clipboard_fetch.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 
 #include "clipboard_exchange.h"
@@ -9,16 +8,23 @@
 
 namespace calc::app {
 
-void ClipboardFetch::Fetch(Done done) {
+bool ClipboardFetch::WaitsWithoutBlocking() {
     if (!looked_) {
         looked_ = true;
         reader_ = x11::ClipboardReader::Create(LongestPaste, owner_);
     }
-    if (reader_ != nullptr && !QGuiApplication::clipboard()->ownsClipboard()) {
-        reader_->Read(std::move(done));
+    return reader_ != nullptr;
+}
+
+void ClipboardFetch::Fetch(QClipboard::Mode mode, Done done) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const bool ours =
+        mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
+    if (WaitsWithoutBlocking() && !ours) {
+        reader_->Read(mode, std::move(done));
         return;
     }
-    done(input::QtClipboard().Text());
+    done(input::QtClipboard(mode).Text());
 }
 
 }  // namespace calc::app

@@ -1,9 +1,14 @@
 #include "field_paste.h"
 
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 
 #include "clipboard_fetch.h"
+#include "field_menu.h"
 #include "input_queue.h"
 
 namespace calc::app {
@@ -14,18 +19,41 @@ FieldPaste::FieldPaste(QLineEdit* field, InputQueue& input, ClipboardFetch& fetc
 }
 
 bool FieldPaste::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != field_ || event->type() != QEvent::KeyPress ||
-        !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) || field_->isReadOnly()) {
-        return false;
+    if (watched != field_ || field_->isReadOnly()) return false;
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) return false;
+            Paste(QClipboard::Clipboard);
+            return true;
+        case QEvent::ContextMenu: {
+            QMenu* menu = CreateFieldMenu(*field_, [this] { Paste(QClipboard::Clipboard); });
+            menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            // Where the selection cannot be fetched without blocking (not on X11), Qt pastes it.
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
+                !QGuiApplication::clipboard()->supportsSelection() ||
+                !fetch_.WaitsWithoutBlocking()) {
+                return false;
+            }
+            Paste(QClipboard::Selection);
+            return true;
+        default:
+            return false;
     }
-    input_.Run([this] {
+}
+
+void FieldPaste::Paste(QClipboard::Mode mode) {
+    input_.Run([this, mode] {
         input_.Hold();
-        fetch_.Fetch([this](std::string text) {
+        // As Qt's middle click: the selection's text goes in at the click, not over a selection.
+        if (mode == QClipboard::Selection) field_->deselect();
+        fetch_.Fetch(mode, [this](std::string text) {
             field_->insert(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
             input_.Release();
         });
     });
-    return true;
 }
 
 }  // namespace calc::app

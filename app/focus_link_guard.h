@@ -20,8 +20,8 @@ namespace calc::app {
 // go. The next activation of the window connects it once again.
 //
 // When it is no longer needed: the test FocusLinkGuardTest.QtStillLeavesTheLinkOfAClosedWindow
-// (tests/focus_link) fails once a Qt release disconnects the window itself. Then remove the guard
-// and that test; the error box's test of focus reports guards the behaviour from then on.
+// (tests/app/focus_link) fails once a Qt release disconnects the window itself. Then remove the
+// guard and that test; the error box's test of focus reports guards the behaviour from then on.
 class FocusLinkGuard final : public QObject {
   public:
     // Watches every window of the application while the owner lives.

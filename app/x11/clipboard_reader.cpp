@@ -88,8 +88,9 @@ ClipboardReader::~ClipboardReader() {
     }
 }
 
-void ClipboardReader::Read(Done done) {
+void ClipboardReader::Read(QClipboard::Mode mode, Done done) {
     done_ = std::move(done);
+    selection_ = mode == QClipboard::Selection ? xcb_atom_t{XCB_ATOM_PRIMARY} : clipboard_;
     ++serial_;
     requestor_ = xcb_generate_id(x_);
     const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -98,7 +99,7 @@ void ClipboardReader::Read(Done done) {
                       &events);
     if (xfixesEvent_ != 0) {
         xcb_xfixes_select_selection_input(
-            x_, requestor_, clipboard_,
+            x_, requestor_, selection_,
             XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
                 XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
                 XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
@@ -141,7 +142,7 @@ bool ClipboardReader::nativeEventFilter(const QByteArray& eventType, void* messa
 void ClipboardReader::Follow(SelectionTransfer::Ask ask) {
     switch (ask) {
         case SelectionTransfer::Ask::Convert:
-            xcb_convert_selection(x_, requestor_, clipboard_, transfer_->target(), property_,
+            xcb_convert_selection(x_, requestor_, selection_, transfer_->target(), property_,
                                   XCB_CURRENT_TIME);
             xcb_flush(x_);
             break;

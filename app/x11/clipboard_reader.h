@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QClipboard>
 #include <QObject>
 #include <QTimer>
 
@@ -15,7 +16,8 @@
 
 namespace calc::app::x11 {
 
-// Reads the clipboard's plain text on X11 without blocking the event loop: it asks the owner for a
+// Reads the plain text of the clipboard, or of the selection that a middle click pastes, on X11
+// without blocking the event loop: it asks the owner for a
 // conversion on the application's own X connection and lets the event loop bring the answers,
 // which it picks out with a native event filter. Each read has an unmapped window of its own, so
 // that an abandoned transfer ends when that window goes, and nothing late of it mixes with the
@@ -33,8 +35,9 @@ class ClipboardReader final : public QObject, public QAbstractNativeEventFilter 
     ClipboardReader(const ClipboardReader&) = delete;
     ClipboardReader& operator=(const ClipboardReader&) = delete;
 
-    // One read at a time: `done` is called once, from the event loop.
-    void Read(Done done);
+    // One read at a time, of the clipboard or of the selection (PRIMARY): `done` is called once,
+    // from the event loop.
+    void Read(QClipboard::Mode mode, Done done);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -50,6 +53,7 @@ class ClipboardReader final : public QObject, public QAbstractNativeEventFilter 
     std::uint8_t xfixesEvent_ = 0;
     xcb_atom_t clipboard_ = 0;
     xcb_atom_t property_ = 0;
+    xcb_atom_t selection_ = 0;  // what the current read reads: CLIPBOARD or PRIMARY
     TransferAtoms atoms_{};
 
     std::optional<SelectionTransfer> transfer_;

@@ -16,7 +16,7 @@ runs=15
 read_options 2,9 r=runs -- "$@"
 CALCULATOR=$build/app/calculator
 probe=$build/bench/window/window_bring_forward_probe
-close_request=$build/tests/shell/shell_close_request
+close_request=$build/tests/support/close_request
 require_built "$CALCULATOR" "$probe" "$close_request"
 run_on_private_x_server
 CALC_WINDOW_TITLE=${CALC_WINDOW_TITLE:-$("$repo/scripts/window-title.sh")}

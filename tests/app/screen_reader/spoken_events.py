@@ -22,7 +22,7 @@ CALCULATOR = sys.argv[1]
 # The window's title follows the project's version; CTest passes it.
 TITLE = os.environ.get("CALC_WINDOW_TITLE") or sys.exit("FAIL: CALC_WINDOW_TITLE is not set")
 TITLE_PATTERN = subprocess.run(
-    [os.path.join(os.path.dirname(__file__), "../../scripts/window-title.sh"), "--pattern", TITLE],
+    [os.path.join(os.path.dirname(__file__), "../../../scripts/window-title.sh"), "--pattern", TITLE],
     check=True, capture_output=True, text=True).stdout.strip()
 TIMEOUT = 30  # seconds for each awaited step
 FAULT = "Floating point division by zero."

@@ -1,5 +1,5 @@
 // Asks an X11 window to close the way a window manager's close box does: the WM_DELETE_WINDOW
-// message of WM_PROTOCOLS. Usage: shell_close_request WINDOW_ID (decimal or 0x hex).
+// message of WM_PROTOCOLS. Usage: close_request WINDOW_ID (decimal or 0x hex).
 #include <xcb/xcb.h>
 
 #include <cstdio>

@@ -1,10 +1,11 @@
-// A clipboard owner for the tests, with the faults of real ones. It takes the CLIPBOARD and then:
+// A clipboard owner for the tests, with the faults of real ones. It takes the CLIPBOARD (with
+// --primary first, the PRIMARY selection that a middle click pastes) and then:
 //   silent            never answers a request;
 //   incr FILE         offers the text of FILE as UTF8_STRING and sends it in chunks (INCR);
 //   incr-die N FILE   the same, but ends abruptly after N chunks, in the middle of the transfer;
 //   offer TARGET=TEXT...  offers each text in its format (an atom name), sent whole.
 // It prints "ready" once it owns the clipboard, "sent BYTES" after each chunk, and ends when
-// another program takes the clipboard.
+// another program takes the selection it owns.
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -33,10 +34,16 @@ struct Options {
     long dieAfter = -1;  // chunks; -1: never
     std::string text;
     std::vector<std::pair<std::string, std::string>> offers;  // format name, text
+    std::string selection = "CLIPBOARD";
 };
 
 Options Parse(int argc, char** argv) {
     Options options;
+    if (argc > 1 && std::string(argv[1]) == "--primary") {
+        options.selection = "PRIMARY";
+        --argc;
+        ++argv;
+    }
     const std::string mode = argc > 1 ? argv[1] : "";
     int file = 0;
     if (mode == "silent" && argc == 2) return options;
@@ -56,7 +63,9 @@ Options Parse(int argc, char** argv) {
         file = 3;
     }
     if (file == 0)
-        Fail("usage: clipboard_owner silent | incr FILE | incr-die CHUNKS FILE | offer T=TEXT...");
+        Fail(
+            "usage: clipboard_owner [--primary] silent | incr FILE | incr-die CHUNKS FILE | "
+            "offer T=TEXT...");
     std::ifstream in(argv[file], std::ios::binary);
     if (!in) Fail(std::string("cannot read ") + argv[file]);
     options.text.assign(std::istreambuf_iterator<char>(in), {});
@@ -73,16 +82,16 @@ class Owner {
         window_ = xcb_generate_id(x_);
         xcb_create_window(x_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        clipboard_ = Atom("CLIPBOARD");
+        selection_ = Atom(options_.selection.c_str());
         targets_ = Atom("TARGETS");
         utf8_ = Atom("UTF8_STRING");
         incr_ = Atom("INCR");
         for (const auto& [name, text] : options_.offers)
             offered_.emplace_back(Atom(name.c_str()), text);
-        xcb_set_selection_owner(x_, window_, clipboard_, XCB_CURRENT_TIME);
+        xcb_set_selection_owner(x_, window_, selection_, XCB_CURRENT_TIME);
         const auto owner = Own(
-            xcb_get_selection_owner_reply(x_, xcb_get_selection_owner(x_, clipboard_), nullptr));
-        if (!owner || owner->owner != window_) Fail("did not get the clipboard");
+            xcb_get_selection_owner_reply(x_, xcb_get_selection_owner(x_, selection_), nullptr));
+        if (!owner || owner->owner != window_) Fail("did not get the " + options_.selection);
         Say("ready");
     }
 
@@ -187,7 +196,7 @@ class Owner {
     Options options_;
     xcb_connection_t* x_ = nullptr;
     xcb_window_t window_ = 0;
-    xcb_atom_t clipboard_ = 0, targets_ = 0, utf8_ = 0, incr_ = 0;
+    xcb_atom_t selection_ = 0, targets_ = 0, utf8_ = 0, incr_ = 0;
     std::vector<std::pair<xcb_atom_t, std::string>> offered_;
     xcb_window_t requestor_ = 0;
     xcb_atom_t property_ = 0;

@@ -4,12 +4,12 @@
 # the issue of each owner demands, and keys typed meanwhile are applied after it. The display is
 # read back through Ctrl+C, which comes after the paste too.
 # Usage: paste_owner_x11.sh CASE CALCULATOR CLIPBOARD_OWNER PING_WATCH (under an X server), with
-# CASE one of silent, dies, incr, too-long, field, formats.
+# CASE one of silent, dies, incr, too-long, field, field-menu, field-middle, formats.
 set -uo pipefail
 readonly CALCULATOR=$2 OWNER=$3 PING_WATCH=$4
 CASE=$1
 # shellcheck source=tests/x_session_lib.sh
-source "$(dirname "$0")/../x_session_lib.sh"
+source "$(dirname "$0")/../../x_session_lib.sh"
 POLL_SECONDS=0.02
 readonly LONGEST_PING_MS=200
 
@@ -22,11 +22,16 @@ clipboard_filled() { [[ -n $(clipboard) ]]; }
 # Texts of many digits that read as a number.
 fraction() { printf '0.'; yes 1234567890 | tr -d '\n' | head -c $(($1 - 2)); }
 
-# Starts the test owner with the given mode; returns once it owns the clipboard.
-start_owner() {
-    start_helper "$OWNER" "$@" >"$workdir/owner"
-    wait_until log_has owner '^ready$' || fail_now "the test owner did not take the clipboard"
+# Starts a test owner with the given mode, its output in the given log of the work folder;
+# returns once it owns its selection.
+start_owner_logged() {
+    local log=$1
+    shift
+    start_helper "$OWNER" "$@" >"$workdir/$log"
+    wait_until log_has "$log" '^ready$' || fail_now "the test owner did not take its selection"
 }
+# The owner of the clipboard, logged in "owner".
+start_owner() { start_owner_logged owner "$@"; }
 # Watches the window's answers to pings for the given milliseconds, in the background.
 start_ping_watch() {
     start_helper "$PING_WATCH" "$window" "$1" >"$workdir/ping"
@@ -40,6 +45,14 @@ check_pings() {
     echo "$CASE: the slowest answer to a ping took $worst ms"
     ((worst <= LONGEST_PING_MS)) ||
         fail "$CASE: the window took $worst ms to answer a ping (at most $LONGEST_PING_MS ms)"
+}
+# The paste that a copy typed after it waits for has ended: the copy has taken the clipboard from
+# the owner. Checks that it took at most 2.5 s from the given start.
+check_paste_ended() {
+    wait_until log_has owner '^cleared$' || fail_now "$CASE: the paste never ended"
+    local took=$(($(now_ms) - $1))
+    echo "$CASE: the paste ended after $took ms"
+    ((took <= 2500)) || fail "$CASE: the paste took $took ms to end (at most 2500 ms)"
 }
 # Waits for the copy that follows the paste: the owner loses the clipboard to the calculator (or
 # has died), and the calculator offers the display. Prints the copied text.
@@ -67,10 +80,7 @@ case $CASE in
         start=$(now_ms)
         xdotool key Escape 5 ctrl+v sleep 0.2 key 7 \
             mousemove --window "$window" 174 324 click 1 key ctrl+c # the middle of Button8
-        wait_until log_has owner '^cleared$' || fail_now "$CASE: the paste never ended"
-        took=$(($(now_ms) - start))
-        echo "$CASE: the paste ended after $took ms"
-        ((took <= 2500)) || fail "$CASE: the paste took $took ms to end (at most 2500 ms)"
+        check_paste_ended "$start"
         expect_display "$(copied_display)" 78
         check_pings
         ;;
@@ -121,6 +131,33 @@ case $CASE in
         start_ping_watch 5000
         xdotool key ctrl+v ctrl+c
         expect_display "$(copied_display)" 0
+        check_pings
+        ;;
+    field-menu)
+        # The memory mark's own menu, by a right click, and its Paste from an owner that never
+        # answers: the menu opens at once, and the paste ends unreadable after the 2 s silence,
+        # with the copy of the display typed after it waiting for it.
+        start_owner silent
+        xdotool key Escape 5 # a display to copy
+        start_ping_watch 4000
+        xdotool mousemove --window "$window" 290 26 click 3 # the middle of Edit3
+        wait_until menu_shown "$started" "$window" || fail_now "$CASE: the menu did not open"
+        start=$(now_ms)
+        xdotool key p ctrl+c # the menu's Paste, by its mnemonic
+        check_paste_ended "$start"
+        check_pings
+        ;;
+    field-middle)
+        # A middle click in the memory mark pastes the selection (PRIMARY), here from an owner
+        # that never answers: the paste ends unreadable after the 2 s silence, with the copy of
+        # the display typed after it waiting for it. The clipboard's owner sees that copy.
+        start_owner_logged primary --primary silent
+        start_owner silent
+        xdotool key Escape 5 # a display to copy
+        start_ping_watch 4000
+        start=$(now_ms)
+        xdotool mousemove --window "$window" 290 26 click 2 key ctrl+c # the middle of Edit3
+        check_paste_ended "$start"
         check_pings
         ;;
     formats)

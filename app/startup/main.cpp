@@ -1,3 +1,27 @@
+// The start of the program, in this order:
+//  1. the command line, read before anything needs a display: --help and --version end here;
+//  2. the platform for the session: X11 first where a Wayland session also offers it (see
+//     session_platform.h), and Qt's X11 settings for a window this small;
+//  3. the application; a display that cannot be opened is reported in one line;
+//  4. the catalogues of the user's language, before anything shows text;
+//  5. the check for running copies (app/instance): a start the user declines ends here;
+//  6. the window, and the hook by which later copies bring it forward;
+//  7. the event loop.
+//
+// Hooks on the whole application, and where each is installed:
+//  - the window's key preview (input/key_preview): every key meant for the window, before the
+//    focused control sees it;
+//  - the focus-link guard (app/focus_link_guard): a workaround for a leak in Qt, see there;
+//  - the tray icon's quit watcher (app/tray/tray_icon): quitting is not refused by the close to
+//    the tray;
+//  - the running copy's listener for later copies' requests, a native filter installed in step 5
+//    (app/instance/show_request), and while the user answers whether to start another copy, the
+//    recorder of the time of that answer;
+//  - the clipboard reader (app/x11/clipboard_reader): a native filter for the answers of the
+//    clipboard's owner, installed at the first paste on X11.
+// The window's own hooks come with the window, so that the tests of the window drive them as the
+// program does.
+
 #include <QApplication>
 #include <QStyleHints>
 #include <QtGlobal>

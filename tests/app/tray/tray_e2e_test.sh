@@ -7,7 +7,7 @@
 set -euo pipefail
 readonly CALCULATOR=$1 CLOSE_REQUEST=$2 mode=$3
 # shellcheck source=tests/x_session_lib.sh
-source "$(dirname "$0")/../x_session_lib.sh"
+source "$(dirname "$0")/../../x_session_lib.sh"
 # The limit only keeps a broken program from hanging the test.
 WAIT_SECONDS=30
 POLL_SECONDS=0.1

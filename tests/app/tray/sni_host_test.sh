@@ -5,12 +5,12 @@
 # "Close calculator"; the menu's entries and the item's Activate do what the program's own menu
 # and a left click do; a host's ContextMenu(x, y) opens the program's menu at (x, y), and the
 # host's own drawing of the menu closes it. The host's own clicks on the icon do the same.
-# Usage: sni_host_test.sh CALCULATOR CLOSE_REQUEST_TOOL (under tests/instance/with_xvfb.sh)
+# Usage: sni_host_test.sh CALCULATOR CLOSE_REQUEST_TOOL (under tests/with_xvfb.sh)
 set -euo pipefail
 readonly CALCULATOR=$1 CLOSE_REQUEST=$2
 # shellcheck source=tests/x_session_lib.sh
-source "$(dirname "$0")/../x_session_lib.sh"
-# shellcheck source=tests/desktop_tray/tray_bus_lib.sh
+source "$(dirname "$0")/../../x_session_lib.sh"
+# shellcheck source=tests/app/tray/tray_bus_lib.sh
 source "$(dirname "$0")/tray_bus_lib.sh"
 # The limit only keeps a broken program from hanging the test.
 WAIT_SECONDS=30

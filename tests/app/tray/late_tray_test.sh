@@ -8,8 +8,8 @@
 set -euo pipefail
 readonly CALCULATOR=$1 CLOSE_REQUEST=$2 protocol=$3
 # shellcheck source=tests/x_session_lib.sh
-source "$(dirname "$0")/../x_session_lib.sh"
-# shellcheck source=tests/desktop_tray/tray_bus_lib.sh
+source "$(dirname "$0")/../../x_session_lib.sh"
+# shellcheck source=tests/app/tray/tray_bus_lib.sh
 source "$(dirname "$0")/tray_bus_lib.sh"
 # The limit only keeps a broken program from hanging the test.
 WAIT_SECONDS=30

@@ -1,0 +1,101 @@
+// Pastes into the memory mark from a clipboard owner that answers at once, on X11, where they are
+// fetched without blocking the window: the Paste item of the field's own menu brings the
+// clipboard's text, and a middle click the selection's (PRIMARY). Runs on a private X server.
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "main_window.h"
+#include "object_names.h"
+
+namespace calc::app {
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+// The test owner, answering with its text in UTF8_STRING; ended with the test.
+class Owner {
+  public:
+    explicit Owner(QStringList arguments) {
+        process_.setProgram(QStringLiteral(CLIPBOARD_OWNER_PATH));
+        process_.setArguments(arguments);
+        process_.start();
+    }
+    ~Owner() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    Owner(const Owner&) = delete;
+    Owner& operator=(const Owner&) = delete;
+
+    bool Ready() {
+        return process_.waitForReadyRead(kWaitMs) && process_.readLine().trimmed() == "ready";
+    }
+
+  private:
+    QProcess process_;
+};
+
+class FieldPasteX11Test : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        field = form->memoryMark();
+        // Every text the field shows, since the status line puts the memory mark back at its
+        // next tick.
+        QObject::connect(field, &QLineEdit::textChanged,
+                         [this](const QString& text) { shown << text; });
+    }
+
+    bool Shown(const QString& text) {
+        return QTest::qWaitFor([&] { return shown.contains(text); }, kWaitMs);
+    }
+
+    std::unique_ptr<TForm1> form;
+    QLineEdit* field = nullptr;
+    QStringList shown;
+};
+
+TEST_F(FieldPasteX11Test, MenusPasteBringsTheClipboardsText) {
+    Owner owner({QStringLiteral("offer"), QStringLiteral("UTF8_STRING=42")});
+    ASSERT_TRUE(owner.Ready());
+    const QPoint middle = field->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, middle, field->mapToGlobal(middle));
+    QCoreApplication::sendEvent(field, &request);
+    auto* menu = field->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+    ASSERT_NE(paste, nullptr);
+    ASSERT_TRUE(paste->isEnabled());
+    paste->trigger();
+    menu->close();
+    EXPECT_TRUE(Shown(QStringLiteral("42"))) << shown.join(u',').toStdString();
+}
+
+TEST_F(FieldPasteX11Test, MiddleClickBringsTheSelectionsText) {
+    Owner clipboard({QStringLiteral("offer"), QStringLiteral("UTF8_STRING=42")});
+    ASSERT_TRUE(clipboard.Ready());
+    Owner selection(
+        {QStringLiteral("--primary"), QStringLiteral("offer"), QStringLiteral("UTF8_STRING=31")});
+    ASSERT_TRUE(selection.Ready());
+    ASSERT_TRUE(QGuiApplication::clipboard()->supportsSelection());
+    QTest::mouseClick(field, Qt::MiddleButton);
+    EXPECT_TRUE(Shown(QStringLiteral("31"))) << shown.join(u',').toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("42")));
+}
+
+}  // namespace
+}  // namespace calc::app
