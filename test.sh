@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting and the shell scripts, and builds the calculator
 # twice, each build compiling only the tests it runs (CALC_TEST_TIERS):
-#   - the release build of the README's install route, with GCC (-O3): every tier, so each test
-#     that starts a display server, a window manager or the package runs here and only here; it
-#     makes the package;
+#   - the release build of the README's install route, with GCC (-O3): the engine's tests, and
+#     every test that starts a display server, a window manager or the package, here and only
+#     here; it makes the package;
 #   - clang under AddressSanitizer and UndefinedBehaviorSanitizer: the engine, window and fuzz
-#     tiers, where the sanitizers have something to find.
+#     tiers, where the sanitizers have something to find. The window's offscreen tests and the
+#     fuzzer's run only here.
 # No compiler warning is allowed in either.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -28,7 +29,7 @@ run_tests() {
 # program's objects in the compiler cache. -Werror would change the compiler commands, so a
 # warning fails the build from its log instead.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DBUILD_TESTING=ON -DCALC_BUILD_TOOLS=ON -DCALC_BUILD_BENCH=ON
+  -DBUILD_TESTING=ON -DCALC_BUILD_TOOLS=ON -DCALC_BUILD_BENCH=ON -DCALC_TEST_TIERS="engine;x11;desktop;package"
 cmake --build build -j "$jobs" | tee build/build.log
 if grep -q "warning:" build/build.log; then
   echo "FAIL: the build has compiler warnings" >&2

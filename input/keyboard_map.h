@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -55,6 +56,10 @@ struct KeyBinding {
 };
 
 enum class KeyTable { Ctrl, Alt, Shift, Plain };
+
+// Every table, in the order the manual lists them.
+inline constexpr std::array kKeyTables{KeyTable::Plain, KeyTable::Shift, KeyTable::Alt,
+                                       KeyTable::Ctrl};
 
 // What one key-down does.
 struct KeyDecision {

@@ -17,9 +17,6 @@
 namespace calc::app::testing {
 namespace {
 
-const QColor kLime(0, 255, 0);
-const QColor kGreen(0, 128, 0);
-
 class ClipboardTest : public WindowTest {
   protected:
     QColor DisplayColour() const { return Display()->palette().color(QPalette::Text); }

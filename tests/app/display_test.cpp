@@ -15,9 +15,6 @@
 namespace calc::app::testing {
 namespace {
 
-const QColor kLime(0, 255, 0);
-const QColor kGreen(0, 128, 0);
-
 class WindowLayoutTest : public WindowTest {};
 
 TEST_F(WindowLayoutTest, WindowHasItsCaptionFixedSizeAndOnlyTheCloseBox) {

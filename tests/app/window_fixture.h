@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,11 @@
 #include "object_names.h"
 
 namespace calc::app::testing {
+
+// The display's two text colours: lime while a number is typed, green once an operator has
+// taken it.
+inline const QColor kLime(0, 255, 0);
+inline const QColor kGreen(0, 128, 0);
 
 // A fresh calculator window, shown and active, whose error boxes are recorded instead of shown.
 class WindowTest : public ::testing::Test {

@@ -30,8 +30,6 @@ constexpr std::array<std::pair<int, std::string_view>, 17> kNamedCodes{{
     {vk::Oem2, "/"},
 }};
 
-constexpr std::array kTables{KeyTable::Plain, KeyTable::Shift, KeyTable::Alt, KeyTable::Ctrl};
-
 // The codes run to 255: the punctuation keys lie above the letters and the number pad.
 constexpr int kCodeCount = 256;
 
@@ -68,7 +66,7 @@ std::string KeyName(KeyTable table, int code) {
 }
 
 std::optional<KeyOfTable> KeyNamed(const std::string& name) {
-    for (const KeyTable table : kTables) {
+    for (const KeyTable table : input::kKeyTables) {
         for (int code = 0; code < kCodeCount; ++code) {
             if (KeyName(table, code) == name) return KeyOfTable{table, code};
         }

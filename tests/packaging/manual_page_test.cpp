@@ -19,11 +19,9 @@ namespace {
 using input::KeyTable;
 namespace vk = input::vk;
 
-constexpr std::array kTables{KeyTable::Plain, KeyTable::Shift, KeyTable::Alt, KeyTable::Ctrl};
-
 std::vector<std::string> KeysOfTheMap() {
     std::vector<std::string> names;
-    for (const KeyTable table : kTables) {
+    for (const KeyTable table : input::kKeyTables) {
         for (const auto& binding : input::Bindings(table)) {
             const std::string name = KeyName(table, binding.code);
             if (name.empty()) {
