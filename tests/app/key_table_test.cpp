@@ -22,6 +22,7 @@
 #include "keyboard_map.h"
 #include "object_names.h"
 #include "window_fixture.h"
+#include "window_style.h"
 
 namespace calc::app::testing {
 namespace {
@@ -34,7 +35,7 @@ constexpr QSize kKeySize(57, 25);
 constexpr QSize kRightKeySize(49, 25);
 constexpr QSize kWideKeySize(59, 25);
 const std::set<std::string_view> kWideKeys{"Button1", "Button4"};
-constexpr QRect kKeypad(2, 104, 337, 385);
+const QRect kKeypad = ToRect(kKeypadBox);
 
 // The captions, row by row, as the calculator's users know them.
 const char* const kCaptions[std::size(kRowTops)][std::size(kColumnLefts)] = {

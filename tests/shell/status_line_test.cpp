@@ -24,6 +24,7 @@
 #include "status_text.h"
 #include "text_ink.h"
 #include "time_locale.h"
+#include "window_style.h"
 
 namespace calc::app {
 namespace {
@@ -75,14 +76,14 @@ class StatusLineTest : public ::testing::Test {
             TimeLocale(kLocale).Found(),
             "locale " << kLocale << " is not generated (scripts/install-deps.sh makes it)");
         window_.setFont(PixelFont(16, true));
-        window_.setFixedSize(341, 493);
+        window_.setFixedSize(kClientWidth, kClientHeight);
         statusField_ = new QLineEdit(&window_);
         statusField_->setFrame(
             false);  // as the window's own field, which draws its edge over its margins
         statusField_->setFont(PixelFont(13, false));
-        statusField_->setGeometry(112, 16, 121, 24);
+        statusField_->setGeometry(ToRect(DisplayAreaControl(object_name::kStatusField).box));
         memoryMark_ = new QLineEdit(&window_);
-        memoryMark_->setGeometry(280, 16, 17, 21);
+        memoryMark_->setGeometry(ToRect(DisplayAreaControl(object_name::kMemoryMark).box));
         panelAverage_ = new QWidget(&window_);
         panelAverage_->setGeometry(280, 176, 49, 25);
         face_ = panelAverage_->palette().color(QPalette::Window);
