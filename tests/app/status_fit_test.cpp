@@ -60,8 +60,7 @@ class StatusLocaleTest : public WindowTest, public ::testing::WithParamInterface
 
 TEST_P(StatusLocaleTest, WholeTextInAFieldBeforeTheMemoryMark) {
     const LocaleCase& c = GetParam();
-    CALC_REQUIRE(TimeLocale(c.locale).Found(),
-                 c.locale << " is not generated (scripts/install-deps.sh makes it)");
+    CALC_REQUIRE_LOCALE(TimeLocale(c.locale).Found(), c.locale);
     CALC_REQUIRE(QFontDatabase::writingSystems().contains(c.script),
                  "no offered font has the script of " << c.locale);
 

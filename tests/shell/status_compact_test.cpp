@@ -61,8 +61,7 @@ TEST(WithoutSecondsTest, TakesTheSecondsWithTheirSeparatorOrUnit) {
 
 TEST(WithoutSecondsTest, WritesOutTheLocalesOwnTwelveHourPattern) {
     const TimeLocale us("en_US.UTF-8");
-    CALC_REQUIRE(us.Found(),
-                 "locale en_US.UTF-8 is not generated (scripts/install-deps.sh makes it)");
+    CALC_REQUIRE_LOCALE(us.Found(), "en_US.UTF-8");
     EXPECT_EQ(WithoutSeconds("%r", us.Get()), "%I:%M %p");
 }
 
@@ -94,8 +93,7 @@ class CompactStatusTextTest : public testing::TestWithParam<CompactCase> {};
 TEST_P(CompactStatusTextTest, LeavesOutWhatTheDetailNames) {
     const CompactCase& c = GetParam();
     const TimeLocale locale(c.locale);
-    CALC_REQUIRE(locale.Found(),
-                 "locale " << c.locale << " is not generated (scripts/install-deps.sh makes it)");
+    CALC_REQUIRE_LOCALE(locale.Found(), c.locale);
     EXPECT_EQ(StatusText(kMorning, kMorning, locale.Get(), c.detail), c.expected);
 }
 

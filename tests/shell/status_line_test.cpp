@@ -72,9 +72,7 @@ class StatusLineTest : public ::testing::Test {
     static constexpr const char* kLocale = "ru_RU.UTF-8";
 
     void SetUp() override {
-        CALC_REQUIRE(
-            TimeLocale(kLocale).Found(),
-            "locale " << kLocale << " is not generated (scripts/install-deps.sh makes it)");
+        CALC_REQUIRE_LOCALE(TimeLocale(kLocale).Found(), kLocale);
         window_.setFont(PixelFont(16, true));
         window_.setFixedSize(kClientWidth, kClientHeight);
         statusField_ = new QLineEdit(&window_);
@@ -224,7 +222,7 @@ TEST_F(StatusLineTest, TooLittleRoomShowsACompactForm) {
 // starts afresh.
 TEST_F(StatusLineTest, CompactFormStaysForTheDay) {
     const TimeLocale us("en_US.UTF-8");
-    CALC_REQUIRE(us.Found(), "en_US.UTF-8 is not generated (scripts/install-deps.sh makes it)");
+    CALC_REQUIRE_LOCALE(us.Found(), "en_US.UTF-8");
     const auto needed = [&](const std::tm& when) {
         const QString text = QString::fromStdString(StatusText(when, when, us.Get()));
         return LineEditWidthFor(*statusField_,

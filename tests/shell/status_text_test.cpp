@@ -46,8 +46,7 @@ class StatusTextTest : public testing::TestWithParam<StatusCase> {};
 TEST_P(StatusTextTest, JoinsDateAndTimeInTheLocaleFormats) {
     const StatusCase& c = GetParam();
     const TimeLocale locale(c.locale);
-    CALC_REQUIRE(locale.Found(),
-                 "locale " << c.locale << " is not generated (scripts/install-deps.sh makes it)");
+    CALC_REQUIRE_LOCALE(locale.Found(), c.locale);
     EXPECT_EQ(StatusText(c.time, c.date, locale.Get()), c.expected);
 }
 
