@@ -18,10 +18,6 @@ QColor ToColor(Rgb rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
-QRect ToRect(Box box) {
-    return {box.left, box.top, box.width, box.height};
-}
-
 QFont SansFont(int pixelSize, bool bold) {
     QFont font;
     font.setFamilies(kSansFamilies);

@@ -2,9 +2,7 @@
 
 #include <QColor>
 #include <QFont>
-#include <QRect>
 
-#include "display_area_table.h"
 #include "key_table.h"
 
 class QWidget;
@@ -12,7 +10,6 @@ class QWidget;
 namespace calc::app {
 
 QColor ToColor(Rgb rgb);
-QRect ToRect(Box box);
 
 // The window's sans-serif face at a pixel size; the pixel sizes are the window's own and are
 // not scaled for the desktop's text size.

@@ -18,11 +18,11 @@
 #include <utility>
 #include <vector>
 
+#include "display_area_table.h"
 #include "key_table.h"
 #include "keyboard_map.h"
 #include "object_names.h"
 #include "window_fixture.h"
-#include "window_style.h"
 
 namespace calc::app::testing {
 namespace {

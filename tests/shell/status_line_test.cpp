@@ -16,6 +16,7 @@
 #include <limits>
 #include <map>
 
+#include "display_area_table.h"
 #include "engine_state.h"
 #include "line_edit_fit.h"
 #include "object_names.h"
@@ -24,7 +25,6 @@
 #include "status_text.h"
 #include "text_ink.h"
 #include "time_locale.h"
-#include "window_style.h"
 
 namespace calc::app {
 namespace {

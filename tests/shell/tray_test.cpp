@@ -16,12 +16,12 @@
 #include <ctime>
 #include <functional>
 
+#include "display_area_table.h"
 #include "engine_state.h"
 #include "object_names.h"
 #include "program_icon.h"
 #include "status_line.h"
 #include "tray_icon.h"
-#include "window_style.h"
 
 namespace calc::app {
 namespace {
