@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <map>
+#include <optional>
+
 #include "calc_project.h"
 #include "display_field.h"
 #include "display_font.h"
@@ -29,8 +32,6 @@
 namespace calc::app {
 namespace {
 
-constexpr int kClientWidth = 341;
-constexpr int kClientHeight = 493;
 constexpr int kTwinPressMs = 100;
 
 QString FromUtf8(std::string_view text) {
@@ -40,19 +41,6 @@ QString FromUtf8(std::string_view text) {
 // A text of the key table in the user's language; `context` names its kind.
 QString Translated(const char* context, std::string_view text) {
     return QCoreApplication::translate(context, std::string(text).c_str());
-}
-
-// The display's hint, two lines.
-const char* const kDisplayHint = QT_TRANSLATE_NOOP("TForm1",
-                                                   "Вставить - Ctrl-V, Shift-Ins\n"
-                                                   "Копировать - Ctrl-C,Ctrl-Ins");
-
-template <typename Widget>
-Widget* Make(QWidget* parent, const char* name, QRect geometry) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
-    return widget;
 }
 
 }  // namespace
@@ -101,20 +89,95 @@ QWidget* TForm1::averageKey() const {
 }
 
 void TForm1::BuildDisplayArea() {
-    auto* displayArea = Make<DisplayPanel>(this, object_name::kDisplayArea, {2, 0, 337, 97});
-    displayArea->setFont(SansFont(13, true));
-    SetTextColour(displayArea, kRed);
-    connect(displayArea, &DisplayPanel::doubleClickedOutsideFields, this,
-            [this] { Perform(Command::PasteKey, AfterCommand::FocusHolder); });
+    std::map<std::string_view, QWidget*> built{{object_name::kWindow, this}};
+    for (const ControlDefinition& definition : DisplayAreaControls()) {
+        QWidget* control = MakeControl(definition.kind, built.at(definition.parent));
+        control->setObjectName(FromUtf8(definition.name));
+        control->setGeometry(ToRect(definition.box));
+        if (definition.pixelSize != 0)
+            control->setFont(SansFont(definition.pixelSize, definition.bold));
+        if (definition.background) {
+            SetFieldColours(control, *definition.textColour, *definition.background);
+        } else if (definition.textColour) {
+            SetTextColour(control, *definition.textColour);
+        }
+        if (definition.text != nullptr)
+            static_cast<QAbstractButton*>(control)->setText(Translated("TForm1", definition.text));
+        if (definition.tooltip != nullptr)
+            control->setToolTip(Translated("TForm1", definition.tooltip));
+        if (definition.accessibleName != nullptr)
+            control->setAccessibleName(Translated("TForm1", definition.accessibleName));
+        if (definition.accessibleDescription != nullptr)
+            control->setAccessibleDescription(
+                Translated("TForm1", definition.accessibleDescription));
+        WireControl(definition, control);
+        built.emplace(definition.name, control);
+    }
+}
 
-    display_ = Make<DisplayField>(displayArea, object_name::kDisplay, {8, 48, 321, 33});
-    ApplyDisplayFont(*display_);
-    SetFieldColours(display_, kLime, kBlack);
-    display_->setToolTip(QCoreApplication::translate("TForm1", kDisplayHint));
-    display_->setAccessibleName(QCoreApplication::translate("TForm1", "Display"));
-    display_->setAccessibleDescription(
-        QCoreApplication::translate("TForm1", "The number being entered or the result"));
+QWidget* TForm1::MakeControl(ControlKind kind, QWidget* parent) {
+    switch (kind) {
+        case ControlKind::DisplayArea:
+            return new DisplayPanel(parent);
+        case ControlKind::Display:
+            return display_ = new DisplayField(parent);
+        case ControlKind::Field:
+            return new SunkenField(parent);
+        case ControlKind::RaisedFrame:
+            return new QFrame(parent);
+        case ControlKind::AngleUnit:
+            return new QRadioButton(parent);
+        case ControlKind::FocusHolder:
+            return focusHolder_ = new QPushButton(parent);
+    }
+    return nullptr;
+}
 
+// What each kind of control does beyond what the table gives it.
+void TForm1::WireControl(const ControlDefinition& definition, QWidget* control) {
+    const std::optional<Command> command = definition.command;
+    switch (definition.kind) {
+        case ControlKind::DisplayArea:
+            connect(static_cast<DisplayPanel*>(control), &DisplayPanel::doubleClickedOutsideFields,
+                    this, [this, command] { Perform(*command, AfterCommand::FocusHolder); });
+            break;
+        case ControlKind::Display:
+            ApplyDisplayFont(*display_);
+            BuildDisplayMenu();
+            break;
+        case ControlKind::Field:
+            control->setFocusPolicy(Qt::ClickFocus);
+            if (definition.name == object_name::kStatusField) {
+                statusField_ = static_cast<QLineEdit*>(control);
+                statusField_->setReadOnly(true);
+            } else {
+                memoryMark_ = static_cast<QLineEdit*>(control);
+                new FieldPaste(memoryMark_, input_, fetch_);
+            }
+            break;
+        case ControlKind::RaisedFrame:
+            MakeRaisedPanel(static_cast<QFrame*>(control));
+            break;
+        case ControlKind::AngleUnit: {
+            auto* radio = static_cast<QRadioButton*>(control);
+            radio->setChecked(command == Command::Degrees);
+            connect(radio, &QRadioButton::toggled, this, [this, command](bool checked) {
+                if (checked) Perform(*command, AfterCommand::FocusHolder);
+            });
+            break;
+        }
+        case ControlKind::FocusHolder:
+            // While it has the focus a key without a binding still reaches a push button of ours.
+            // Named by the shown number, none yet, which screen readers speak.
+            focusHolder_->setFocusPolicy(Qt::ClickFocus);
+            SpeakAsName(*focusHolder_, QString());
+            connect(focusHolder_, &QPushButton::clicked, this,
+                    [this, command] { Perform(*command, AfterCommand::FocusHolder); });
+            break;
+    }
+}
+
+void TForm1::BuildDisplayMenu() {
     displayMenu_ = new QMenu(this);
     displayMenu_->setObjectName(QLatin1String(object_name::kDisplayMenu));
     QAction* copyItem = displayMenu_->addAction(QCoreApplication::translate("TForm1", "Copy "));
@@ -128,57 +191,12 @@ void TForm1::BuildDisplayArea() {
             [this] { Perform(Command::PasteMenu, AfterCommand::Stay); });
     connect(display_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { displayMenu_->popup(display_->mapToGlobal(at)); });
-
-    statusField_ = Make<SunkenField>(displayArea, object_name::kStatusField, {112, 16, 121, 24});
-    statusField_->setReadOnly(true);
-    statusField_->setFocusPolicy(Qt::ClickFocus);
-    statusField_->setFont(SansFont(13, false));
-    SetFieldColours(statusField_, kAqua, kBlack);
-    statusField_->setAccessibleName(QCoreApplication::translate("TForm1", "Date and time"));
-
-    auto* angleUnits = Make<QFrame>(displayArea, object_name::kAngleUnits, {24, 8, 65, 33});
-    MakeRaisedPanel(angleUnits);
-    const struct {
-        const char* name;
-        const char* caption;
-        int top;
-        Command command;
-    } radios[] = {
-        {object_name::kDegrees, QT_TRANSLATE_NOOP("TForm1", "Degree"), 0, Command::Degrees},
-        {object_name::kRadians, QT_TRANSLATE_NOOP("TForm1", "Radian"), 16, Command::Radians}};
-    for (const auto& r : radios) {
-        auto* radio = Make<QRadioButton>(angleUnits, r.name, {0, r.top, 73, 17});
-        radio->setText(QCoreApplication::translate("TForm1", r.caption));
-        radio->setFont(SansFont(11, false));
-        SetTextColour(radio, kTeal);
-        radio->setChecked(r.command == Command::Degrees);
-        connect(radio, &QRadioButton::toggled, this, [this, command = r.command](bool checked) {
-            if (checked) Perform(command, AfterCommand::FocusHolder);
-        });
-    }
-
-    // The focus holder: while it has the focus a key without a binding still reaches a push
-    // button of ours. Edit3, created after it, covers it completely.
-    focusHolder_ = Make<QPushButton>(displayArea, object_name::kFocusHolder, {280, 16, 9, 17});
-    focusHolder_->setText(QStringLiteral("Button11"));
-    focusHolder_->setFocusPolicy(Qt::ClickFocus);
-    // Named by the shown number, none yet, which screen readers speak; described as the whole
-    // calculator.
-    SpeakAsName(*focusHolder_, QString());
-    focusHolder_->setAccessibleDescription(QCoreApplication::translate("TForm1", "Calculator"));
-    connect(focusHolder_, &QPushButton::clicked, this,
-            [this] { Perform(Command::Equals, AfterCommand::FocusHolder); });
-
-    memoryMark_ = Make<SunkenField>(displayArea, object_name::kMemoryMark, {280, 16, 17, 21});
-    memoryMark_->setFocusPolicy(Qt::ClickFocus);
-    memoryMark_->setFont(SansFont(11, true));
-    SetFieldColours(memoryMark_, kRed, kBlack);
-    memoryMark_->setAccessibleName(QCoreApplication::translate("TForm1", "Memory mark"));
-    new FieldPaste(memoryMark_, input_, fetch_);
 }
 
 void TForm1::BuildKeypad() {
-    auto* keypad = Make<QFrame>(this, object_name::kKeypad, {2, 104, 337, 385});
+    auto* keypad = new QFrame(this);
+    keypad->setObjectName(QLatin1String(object_name::kKeypad));
+    keypad->setGeometry(ToRect(kKeypadBox));
     MakeRaisedPanel(keypad);
     for (const KeyDefinition& definition : Keys()) {
         QAbstractButton* key = nullptr;

@@ -10,6 +10,7 @@
 
 #include "clipboard_fetch.h"
 #include "commands.h"
+#include "display_area_table.h"
 #include "engine_state.h"
 #include "input_queue.h"
 #include "keyboard_map.h"
@@ -58,7 +59,11 @@ class TForm1 final : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
+    // The controls above the keypad, from their table (display_area_table.h).
     void BuildDisplayArea();
+    QWidget* MakeControl(ControlKind kind, QWidget* parent);
+    void WireControl(const ControlDefinition& definition, QWidget* control);
+    void BuildDisplayMenu();
     void BuildKeypad();
     void OnKey(const input::KeyDecision& decision);
     // Runs a command of the window's input in its turn: after a paste that waits for the

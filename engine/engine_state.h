@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "extended.h"
@@ -24,7 +25,13 @@ enum PendingOpCode : std::int32_t {
 // Text colour of the display: lime for an entry and shown values, green after an operator key.
 enum class DisplayColour : std::uint8_t { Lime, Green };
 
+// The display's columns.
 inline constexpr std::size_t DisplayWidth = 21;
+
+// Every character the display can show: the padding blank, the digits up to hexadecimal F, the
+// marks before and after a hexadecimal number, and the decimal comma, exponent mark and signs of
+// a decimal one (a pasted number is shown as it was written, "+" and blanks included).
+inline constexpr std::string_view DisplayAlphabet = " 0123456789ABCDEF$h,e+-";
 
 // The whole calculator: registers, flags and the display text, which is the entry buffer too.
 struct EngineState {

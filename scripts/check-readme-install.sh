@@ -6,20 +6,21 @@
 # display and show its window, and its manual page must show.
 # Usage: scripts/check-readme-install.sh
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
 # Inside this tree, so that the compiler cache (scripts/compiler-cache.sh) takes the clone's
 # compiler commands for those of the test command's release build.
 work=$(mktemp -d -p "$repo" .readme-check.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 git clone --quiet "$repo" "$work/calculator"
 # The block is the indented lines that follow the heading "## Install and uninstall".
 block=$(awk '/^## Install and uninstall/ { found = 1; next }
              found && /^    / { print substr($0, 5); started = 1; next }
              started { exit }' "$work/calculator/README.md")
-[[ -n $block ]] || fail "the README has no install block"
+[[ -n $block ]] || fail_now "the README has no install block"
 
 mkdir "$work/bin" "$work/root"
 cat >"$work/bin/apt" <<'SHIM'
@@ -41,13 +42,13 @@ chmod +x "$work/bin/apt"
 echo "--- the README's install block, in a fresh clone:"
 echo "$block"
 (cd "$work/calculator" && PATH="$work/bin:$PATH" CALC_SCRATCH_ROOT="$work/root" \
-  bash -euo pipefail -c "$block") || fail "the README's install block failed"
+  bash -euo pipefail -c "$block") || fail_now "the README's install block failed"
 
 program=$work/root/usr/bin/calculator
-[[ -x $program ]] || fail "the package installed no program"
+[[ -x $program ]] || fail_now "the package installed no program"
 MANPATH=$work/root/usr/share/man man calculator >"$work/manual" 2>&1 ||
-  fail "man calculator: $(cat "$work/manual")"
-grep -q "^KEYBOARD" "$work/manual" || fail "man calculator showed no keyboard map"
+  fail_now "man calculator: $(cat "$work/manual")"
+grep -q "^KEYBOARD" "$work/manual" || fail_now "man calculator showed no keyboard map"
 
 # The installed program on a display of its own; timeout keeps a missing window from hanging.
 cat >"$work/window-check" <<'CHECK'
@@ -63,5 +64,5 @@ chmod +x "$work/window-check"
 title=$("$repo/scripts/window-title.sh")
 "$repo/tests/with_xvfb.sh" "$work/window-check" "$program" \
   "$("$repo/scripts/window-title.sh" --pattern "$title")" ||
-  fail "the installed program showed no window titled \"$title\""
+  fail_now "the installed program showed no window titled \"$title\""
 echo "the README's install block builds, packages and installs a calculator that starts"

@@ -1,30 +1,18 @@
 # shellcheck shell=bash
 # Helpers for driving the calculator through a real X server, sourced by the end-to-end tests and
 # the benchmarks. Every wait is bounded: a step that never comes fails instead of hanging.
+# shellcheck source=scripts/lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/common.sh"
 
 # The program's window title follows the project's version: CTest passes it, and a script run by
 # hand sets it first (CALC_WINDOW_TITLE=$(scripts/window-title.sh)).
-if [[ -z ${CALC_WINDOW_TITLE-} ]]; then
-    echo "FAIL: CALC_WINDOW_TITLE, the program window's title, is not set" >&2
-    exit 1
-fi
+[[ -n ${CALC_WINDOW_TITLE-} ]] || fail_now "CALC_WINDOW_TITLE, the program window's title, is not set"
 MAIN_TITLE_PATTERN=$("$(dirname "${BASH_SOURCE[0]}")/../scripts/window-title.sh" --pattern "$CALC_WINDOW_TITLE")
 readonly MAIN_TITLE_PATTERN
 # How long wait_until polls a condition, and how often; a script may set others after sourcing.
 WAIT_SECONDS=20
 POLL_SECONDS=0.05
 
-failures=0
-# A failed check: counted, and the script goes on with the next one.
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-# A failed check that the rest of the script cannot do without.
-fail_now() {
-    fail "$@"
-    exit 1
-}
 
 # Runs the given command until it succeeds; fails after WAIT_SECONDS.
 wait_until() {

@@ -20,29 +20,18 @@
 #include <nlohmann/json.hpp>
 
 #include "engine.h"
+#include "key_token.h"
 
 namespace {
-
-constexpr std::string_view kClipPrefix = "clip:";
 
 struct Step {
     std::string key;
     std::optional<std::string> error;
 };
 
-bool IsKnownToken(std::string_view token) {
-    return token.starts_with(kClipPrefix) || calc::FindCommand(token) != nullptr;
-}
-
 // Runs one token; a fault is reported as the error box would show it.
 Step Press(calc::EngineState& state, calc::MemoryClipboard& clipboard, const std::string& token) {
-    Step step{token, std::nullopt};
-    if (token.starts_with(kClipPrefix)) {
-        clipboard.SetText(std::string_view(token).substr(kClipPrefix.size()));
-        return step;
-    }
-    step.error = calc::RunCommand(calc::FindCommand(token)->command, state, clipboard);
-    return step;
+    return {token, calc::PressToken(token, state, clipboard)};
 }
 
 const char* ColourName(calc::DisplayColour colour) {
@@ -139,7 +128,7 @@ void ReplayLine(std::string& line, LineAnswer& answer) {
         return answer.Error("the line is not a JSON array of key tokens");
     for (const auto& token : tokens) {
         if (!token.is_string()) return answer.Error("every key token must be a string");
-        if (!IsKnownToken(token.get<std::string>()))
+        if (!calc::IsKeyToken(token.get<std::string>()))
             return answer.Error("unknown key token: " + token.get<std::string>());
     }
     calc::EngineState state;
@@ -187,7 +176,7 @@ int RunJsonLines() {
 
 int RunArguments(const std::vector<std::string>& tokens) {
     for (const auto& token : tokens) {
-        if (!IsKnownToken(token)) {
+        if (!calc::IsKeyToken(token)) {
             std::cerr << "calc-keys: unknown key token: " << token << '\n';
             return 2;
         }

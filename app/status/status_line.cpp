@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "average.h"
+#include "colours.h"
 #include "line_edit_fit.h"
 #include "object_names.h"
 #include "quiet_accessibility.h"
@@ -17,7 +18,7 @@ namespace calc::app {
 
 namespace {
 constexpr int kTickMilliseconds = 500;
-const QColor kAverageRed(255, 0, 0);
+const QColor kAverageRed(kRed.r, kRed.g, kRed.b);
 // A sliver of the panel between the date-and-time field and the memory mark keeps them apart.
 constexpr int kGapBeforeMemoryMark = 2;
 }  // namespace

@@ -7,18 +7,14 @@
 
 #include <algorithm>
 
+#include "engine_state.h"
 #include "line_edit_fit.h"
 
 namespace calc::app {
 namespace {
 
-constexpr int kDisplayColumns = 21;
 constexpr int kDisplayPixelSize = 25;
 constexpr int kSmallestDisplayPixelSize = 12;
-
-// What the display shows: the padding blank, the digits up to hexadecimal F, and the marks of a
-// number.
-const QString kDisplayCharacters = QStringLiteral(" 0123456789ABCDEF$,.e+-");
 
 QFont BoldAtDisplaySize(QFont font) {
     font.setFixedPitch(true);
@@ -44,31 +40,38 @@ QFont FontconfigMonospace() {
 }
 
 bool EveryCharacterAsWideAsTheBlank(const QFont& font) {
+    const QString characters = DisplayCharacters();
     const QFontMetricsF metrics(font);
     const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
-    return blank > 0 && std::all_of(kDisplayCharacters.begin(), kDisplayCharacters.end(),
+    return blank > 0 && std::all_of(characters.begin(), characters.end(),
                                     [&](QChar c) { return metrics.horizontalAdvance(c) == blank; });
 }
 
 qreal WidestCharacter(const QFont& font) {
     const QFontMetricsF metrics(font);
     qreal widest = 0;
-    for (const QChar c : kDisplayCharacters)
+    for (const QChar c : DisplayCharacters())
         widest = std::max(widest, metrics.horizontalAdvance(c));
     return widest;
 }
 
-// The largest size up to the display's own in which 21 of the widest characters fit the field.
+// The largest size up to the display's own in which a display width of the widest characters fits
+// the field.
 QFont FittedToTheDisplay(QFont font, const QLineEdit& display) {
     for (int size = kDisplayPixelSize; size > kSmallestDisplayPixelSize; --size) {
         font.setPixelSize(size);
-        if (LineEditWidthFor(display, kDisplayColumns * WidestCharacter(font)) <= display.width())
-            break;
+        const qreal columns = DisplayWidth * WidestCharacter(font);
+        if (LineEditWidthFor(display, columns) <= display.width()) break;
     }
     return font;
 }
 
 }  // namespace
+
+QString DisplayCharacters() {
+    return QString::fromLatin1(DisplayAlphabet.data(),
+                               static_cast<qsizetype>(DisplayAlphabet.size()));
+}
 
 DisplayFontChoice ChooseDisplayFont(const QLineEdit& display) {
     for (const QFont& candidate : {NamedMonospace(), FontconfigMonospace()}) {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 class QLineEdit;
 
 namespace calc::app {
+
+// Every character the display can show, as the engine lists them.
+QString DisplayCharacters();
 
 struct DisplayFontChoice {
     QFont font;

@@ -32,8 +32,6 @@ workdir=$(mktemp -d)
 trap 'end_copies; rm -rf "$workdir"' EXIT
 # Texts that read as a number (a fraction of many digits) and one that does not (an integer far
 # beyond the largest extended value).
-digits() { yes 1234567890 | tr -d '\n' | head -c "$1" || true; }
-fraction() { printf '0.'; digits $(($1 - 2)); }
 fraction "$(numfmt --from=iec "$size")" >"$workdir/long-fraction"
 digits "$(numfmt --from=iec "$size")" >"$workdir/long-integer"
 fraction "$(numfmt --from=iec "$longest")" >"$workdir/longest-fraction"

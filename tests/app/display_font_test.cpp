@@ -12,13 +12,12 @@
 #include <cstdio>
 
 #include "display_font.h"
+#include "engine_state.h"
 #include "text_ink.h"
 #include "window_fixture.h"
 
 namespace calc::app::testing {
 namespace {
-
-const QString kDisplayCharacters = QStringLiteral(" 0123456789ABCDEF$,.e+-");
 
 bool Installed(const QString& family) {
     return QFontDatabase::families().contains(family);
@@ -38,7 +37,7 @@ bool AnyFixedPitchFace() {
 }
 
 QString Padded(const QString& number) {
-    return QString(21 - number.size(), QLatin1Char(' ')) + number;
+    return QString(static_cast<qsizetype>(DisplayWidth) - number.size(), QLatin1Char(' ')) + number;
 }
 
 class DisplayFontTest : public WindowTest {};
@@ -58,7 +57,8 @@ TEST_F(DisplayFontTest, FixedPitchFaceWhereverTheSystemHasOne) {
     EXPECT_TRUE(ChooseDisplayFont(*display).fixedPitch);
     EXPECT_TRUE(display->alignment() & Qt::AlignLeft);
     const QFontMetricsF metrics(display->font());
-    for (const QChar c : kDisplayCharacters) {
+    const QString characters = DisplayCharacters();
+    for (const QChar c : characters) {
         EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance(QLatin1Char(' ')))
             << "'" << QString(c).toStdString() << "' in " << used.family().toStdString();
     }
@@ -75,8 +75,9 @@ TEST_F(DisplayFontTest, TwentyOneCharactersShownWhole) {
     QLineEdit* display = Display();
     EXPECT_GE(display->font().pixelSize(), 12);
     EXPECT_LE(display->font().pixelSize(), 25);
-    for (const char* text : {"888888888888888888888", "-8.8888888888888e+308",
-                             "$FFFFFFFFFFFFFFFFFFFF", "     0,33333333333333"}) {
+    for (const char* text :
+         {"888888888888888888888", "-8.8888888888888e+308", "$FFFFFFFFFFFFFFFFFFFF",
+          "FFFFFFFFFFFFFFFFFFFFh", "     0,33333333333333"}) {
         display->setText(QLatin1String(text));
         EXPECT_TRUE(ShowsWholeText(display->grab().toImage(), *display)) << text;
     }

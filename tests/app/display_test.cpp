@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "calc_project.h"
+#include "display_area_table.h"
 #include "object_names.h"
 #include "window_fixture.h"
+#include "window_style.h"
 
 namespace calc::app::testing {
 namespace {
@@ -20,7 +22,7 @@ class WindowLayoutTest : public WindowTest {};
 TEST_F(WindowLayoutTest, WindowHasItsCaptionFixedSizeAndOnlyTheCloseBox) {
     EXPECT_EQ(form->objectName(), QLatin1String(object_name::kWindow));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Calculator v. " CALC_VERSION));
-    EXPECT_EQ(form->size(), QSize(341, 493));
+    EXPECT_EQ(form->size(), QSize(kClientWidth, kClientHeight));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     const Qt::WindowFlags flags = form->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -28,33 +30,38 @@ TEST_F(WindowLayoutTest, WindowHasItsCaptionFixedSizeAndOnlyTheCloseBox) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
-TEST_F(WindowLayoutTest, DisplayAreaControlsSitWhereTheyBelong) {
-    const struct {
-        const char* name;
-        const char* parent;
-        QRect geometry;
-    } controls[] = {
-        {object_name::kDisplayArea, object_name::kWindow, {2, 0, 337, 97}},
-        {object_name::kDisplay, object_name::kDisplayArea, {8, 48, 321, 33}},
-        {object_name::kStatusField, object_name::kDisplayArea, {112, 16, 121, 24}},
-        {object_name::kAngleUnits, object_name::kDisplayArea, {24, 8, 65, 33}},
-        {object_name::kDegrees, object_name::kAngleUnits, {0, 0, 73, 17}},
-        {object_name::kRadians, object_name::kAngleUnits, {0, 16, 73, 17}},
-        {object_name::kFocusHolder, object_name::kDisplayArea, {280, 16, 9, 17}},
-        {object_name::kMemoryMark, object_name::kDisplayArea, {280, 16, 17, 21}},
-    };
-    for (const auto& c : controls) {
-        SCOPED_TRACE(c.name);
-        QWidget* w = Find(c.name);
+// Every control of the display area as its table describes it: parent, place, face and colours.
+TEST_F(WindowLayoutTest, DisplayAreaControlsAreBuiltAsTheirTableSays) {
+    for (const ControlDefinition& c : DisplayAreaControls()) {
+        SCOPED_TRACE(std::string(c.name));
+        QWidget* w = Find(std::string(c.name).c_str());
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->geometry(), c.geometry);
+        EXPECT_EQ(w->geometry(), ToRect(c.box));
         EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(c.parent));
+        if (c.pixelSize != 0) {
+            EXPECT_EQ(w->font().pixelSize(), c.pixelSize);
+            EXPECT_EQ(w->font().bold(), c.bold);
+        }
+        if (c.textColour) {
+            EXPECT_EQ(w->palette().color(w->foregroundRole()), ToColor(*c.textColour));
+        }
+        if (c.background) {
+            EXPECT_EQ(w->palette().color(QPalette::Base), ToColor(*c.background));
+        }
     }
     // The memory mark covers the focus holder completely.
+    const Box holder = DisplayAreaControl(object_name::kFocusHolder).box;
     QWidget* panel1 = Find(object_name::kDisplayArea);
-    for (const QPoint corner : {QPoint(280, 16), QPoint(288, 32)}) {
+    for (const QPoint corner :
+         {QPoint(holder.left, holder.top),
+          QPoint(holder.left + holder.width - 1, holder.top + holder.height - 1)}) {
         EXPECT_EQ(panel1->childAt(corner), Find(object_name::kMemoryMark));
     }
+    // The display area ends above the keypad, and both lie inside the window.
+    const Box area = DisplayAreaControl(object_name::kDisplayArea).box;
+    EXPECT_LT(area.top + area.height, kKeypadBox.top);
+    EXPECT_LE(kKeypadBox.top + kKeypadBox.height, kClientHeight);
+    EXPECT_LE(area.left + area.width, kClientWidth);
 }
 
 TEST_F(WindowLayoutTest, FieldsAndRadioButtonsHaveTheirFontsColoursAndHints) {
@@ -65,22 +72,10 @@ TEST_F(WindowLayoutTest, FieldsAndRadioButtonsHaveTheirFontsColoursAndHints) {
     EXPECT_EQ(form->averageKey(), Find("PanelAverage"));
     EXPECT_TRUE(edit2->isReadOnly());
     EXPECT_FALSE(edit3->isReadOnly());
-    EXPECT_EQ(edit2->palette().color(QPalette::Text), QColor(0, 255, 255));
-    EXPECT_EQ(edit3->palette().color(QPalette::Text), QColor(255, 0, 0));
-    for (QLineEdit* field : {Display(), edit2, edit3}) {
-        EXPECT_EQ(field->palette().color(QPalette::Base), QColor(Qt::black));
+    for (QLineEdit* field : {Display(), edit2, edit3})
         EXPECT_FALSE(field->focusPolicy() & Qt::TabFocus) << "no tab stop";
-    }
-    EXPECT_EQ(edit2->font().pixelSize(), 13);
-    EXPECT_FALSE(edit2->font().bold());
-    EXPECT_EQ(edit3->font().pixelSize(), 11);
-    EXPECT_TRUE(edit3->font().bold());
-    for (const char* name : {object_name::kDegrees, object_name::kRadians}) {
-        auto* radio = Find<QRadioButton>(name);
-        EXPECT_EQ(radio->font().pixelSize(), 11);
-        EXPECT_EQ(radio->palette().color(QPalette::WindowText), QColor(0, 128, 128));
-        EXPECT_TRUE(radio->toolTip().isEmpty());
-    }
+    for (const char* name : {object_name::kDegrees, object_name::kRadians})
+        EXPECT_TRUE(Find<QRadioButton>(name)->toolTip().isEmpty());
     EXPECT_EQ(Find<QRadioButton>(object_name::kDegrees)->text(), QStringLiteral("Degree"));
     EXPECT_EQ(Find<QRadioButton>(object_name::kRadians)->text(), QStringLiteral("Radian"));
     EXPECT_TRUE(edit2->toolTip().isEmpty());
@@ -102,16 +97,18 @@ TEST_F(DisplayTest, DisplayFontIsFixedPitchAndTwentyOneCharactersFit) {
     const QFontMetrics metrics(display->font());
     EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('0')),
               metrics.horizontalAdvance(QLatin1Char(' ')));
-    EXPECT_LE(metrics.horizontalAdvance(QString(21, QLatin1Char('8'))), 321);
+    const int columns = static_cast<int>(DisplayWidth);
+    EXPECT_LE(metrics.horizontalAdvance(QString(columns, QLatin1Char('8'))),
+              DisplayAreaControl(object_name::kDisplay).box.width);
 
     // In the field itself: a full display is shown from its first character to its last.
     Run({"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1",
          "2", "3", "4", "5", "6", "7", "8", "9", "0", "1"});
-    ASSERT_EQ(display->text().size(), 21);
-    display->setCursorPosition(21);  // where the field scrolls to when the text is too wide
+    ASSERT_EQ(display->text().size(), columns);
+    display->setCursorPosition(columns);  // where the field scrolls to when the text is too wide
     const int middle = display->height() / 2;
     EXPECT_EQ(display->cursorPositionAt(QPoint(1, middle)), 0);
-    EXPECT_EQ(display->cursorPositionAt(QPoint(display->width() - 1, middle)), 21);
+    EXPECT_EQ(display->cursorPositionAt(QPoint(display->width() - 1, middle)), columns);
 }
 
 TEST_F(DisplayTest, DisplayShowsTheEntryInLimeAndTheOperatorsValueInGreen) {

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "display_area_table.h"
 #include "key_table.h"
 #include "keyboard_map.h"
 #include "object_names.h"
@@ -34,7 +35,7 @@ constexpr QSize kKeySize(57, 25);
 constexpr QSize kRightKeySize(49, 25);
 constexpr QSize kWideKeySize(59, 25);
 const std::set<std::string_view> kWideKeys{"Button1", "Button4"};
-constexpr QRect kKeypad(2, 104, 337, 385);
+const QRect kKeypad = ToRect(kKeypadBox);
 
 // The captions, row by row, as the calculator's users know them.
 const char* const kCaptions[std::size(kRowTops)][std::size(kColumnLefts)] = {

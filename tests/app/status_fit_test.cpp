@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calc_test_locales.h"
+#include "display_area_table.h"
 #include "line_edit_fit.h"
 #include "object_names.h"
 #include "requirement.h"
@@ -59,8 +60,7 @@ class StatusLocaleTest : public WindowTest, public ::testing::WithParamInterface
 
 TEST_P(StatusLocaleTest, WholeTextInAFieldBeforeTheMemoryMark) {
     const LocaleCase& c = GetParam();
-    CALC_REQUIRE(TimeLocale(c.locale).Found(),
-                 c.locale << " is not generated (scripts/install-deps.sh makes it)");
+    CALC_REQUIRE_LOCALE(TimeLocale(c.locale).Found(), c.locale);
     CALC_REQUIRE(QFontDatabase::writingSystems().contains(c.script),
                  "no offered font has the script of " << c.locale);
 
@@ -68,8 +68,9 @@ TEST_P(StatusLocaleTest, WholeTextInAFieldBeforeTheMemoryMark) {
     auto* edit3 = Find<QLineEdit>(object_name::kMemoryMark);
     QWidget* panel1 = Find(object_name::kDisplayArea);
     // The field as the window creates it, whatever the window's own clock did to it meanwhile.
-    edit2->setFont(SansFont(13, false));
-    edit2->setFixedWidth(121);
+    const ControlDefinition& field = DisplayAreaControl(object_name::kStatusField);
+    edit2->setFont(SansFont(field.pixelSize, field.bold));
+    edit2->setFixedWidth(field.box.width);
     edit2->clear();
     const std::tm now = Wednesday(c.hour, c.minute, c.second);
     StatusLine status(
@@ -81,7 +82,7 @@ TEST_P(StatusLocaleTest, WholeTextInAFieldBeforeTheMemoryMark) {
     ASSERT_FALSE(text.isEmpty());
     const qreal advance = QFontMetricsF(edit2->font()).horizontalAdvance(text);
     EXPECT_LE(LineEditWidthFor(*edit2, advance), edit2->width()) << "the measured text fits";
-    EXPECT_EQ(edit2->pos(), QPoint(112, 16)) << "the field keeps its place";
+    EXPECT_EQ(edit2->pos(), QPoint(field.box.left, field.box.top)) << "the field keeps its place";
     EXPECT_LT(edit2->geometry().right(), edit3->x()) << "the field ends before the memory mark";
     EXPECT_LE(edit2->geometry().right(), panel1->contentsRect().right()) << "inside the panel";
     EXPECT_GE(edit2->font().pixelSize(), kStatusMinimumPixelSize);

@@ -29,8 +29,7 @@ QString LocaleName() {
 }
 
 TEST(StatusScreenshotTest, ClockShownWholeOnTheScreen) {
-    CALC_REQUIRE(TimeLocale("").Found(),
-                 "the locale of LC_ALL is not generated (scripts/install-deps.sh makes it)");
+    CALC_REQUIRE_LOCALE(TimeLocale("").Found(), "of LC_ALL");
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

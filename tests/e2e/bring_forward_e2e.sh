@@ -87,5 +87,5 @@ while read -r -t "$WAIT_SECONDS" -u "${FOREIGN[0]}" line && [[ $line != synced ]
     fail "the foreign window received: $line"
 done
 
-((failures == 0)) || exit 1
+end_checks
 echo "a declined copy brings the running window forward from the tray, from behind and minimised"

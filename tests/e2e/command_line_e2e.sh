@@ -62,5 +62,5 @@ started_pids+=("$!")
 wait_until has_main_window "$!" || fail "with -display the window did not open on $DISPLAY"
 end_copies
 
-((failures == 0)) || exit 1
+end_checks
 echo "the command line printed, refused and passed on as it should"

@@ -26,5 +26,5 @@ check_copy 0 "5 alt+equal Delete m"       # Delete clears the memory as well
 check_copy 1.5 "ctrl+v plus 1 Return" 0.5 # paste reads the clipboard's point as the comma
 
 process_ended "$calculator" && fail "the calculator ended while typing"
-((failures == 0)) || exit 1
+end_checks
 echo "all keyboard and clipboard checks passed"

@@ -45,5 +45,5 @@ for setting in "${settings[@]}"; do
     wait "$calculator" 2>/dev/null
 done
 
-((failures == 0)) || exit 1
+end_checks
 echo "all locale checks passed"

@@ -5,6 +5,8 @@
 # platform, whose report then lists the plugins there are.
 # Usage: no_display_e2e.sh CALCULATOR
 set -uo pipefail
+# shellcheck source=scripts/lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 readonly CALCULATOR=$1
 
 work=$(mktemp -d)
@@ -13,12 +15,6 @@ trap 'rm -rf "$work"' EXIT
 absent=:8191
 while [[ -e /tmp/.X11-unix/X${absent#:} ]]; do absent=:$((${absent#:} + 1)); done
 
-failures=0
-# Runs the calculator with the given environment changes and checks how it ends.
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 # Runs the calculator with the given environment changes and arguments (after "--") and checks
 # how it ends: the first line it writes, and whether Qt's report follows.
 expect_failure_to_start() {
@@ -59,5 +55,5 @@ expect_failure_to_start "the platform named but absent" \
 expect_failure_to_start "the platform named on the command line" \
     "calculator: cannot open display $absent" with DISPLAY=$absent -- -platform xcb
 
-((failures == 0)) || exit 1
+end_checks
 echo "every case ended with status 1 and said so in its first line"

@@ -55,5 +55,5 @@ fi
 
 process_ended "$first" && fail "the first copy ended"
 process_ended "$second" && fail "the second copy ended"
-((failures == 0)) || exit 1
+end_checks
 echo "all single-instance checks passed"

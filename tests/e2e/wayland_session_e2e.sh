@@ -58,5 +58,5 @@ started_pids+=("$native")
 wait_until uses_plugin "$native" wayland || fail "QT_QPA_PLATFORM=wayland was not kept"
 uses_plugin "$native" xcb && fail "the copy told to run on Wayland runs on X11"
 
-((failures == 0)) || exit 1
+end_checks
 echo "in a Wayland session the calculator runs through XWayland and a second copy asks"

@@ -6,11 +6,12 @@
 set -euo pipefail
 readonly TOOL=$1
 readonly LIMIT_KB=180000
+# shellcheck source=scripts/lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
 
-digits() { yes 1234567890 | tr -d '\n' | head -c "$1" || true; }
 {
     printf '["1","+","clip:'
     digits $((16 * 1024 * 1024))
@@ -23,20 +24,16 @@ printf '["1","+"]\n["1","+","2","="]\n' >"$workdir/small"
 status=0
 (ulimit -v "$LIMIT_KB" && exec "$TOOL" --jsonl) <"$workdir/input" >"$workdir/answer" || status=$?
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-((status == 0)) || fail "calc-keys --jsonl exited with $status"
-[[ $(wc -l <"$workdir/answer") == 2 ]] || fail "expected two answers, got $(wc -l <"$workdir/answer")"
+((status == 0)) || fail_now "calc-keys --jsonl exited with $status"
+[[ $(wc -l <"$workdir/answer") == 2 ]] || fail_now "expected two answers, got $(wc -l <"$workdir/answer")"
 
 # The first line: the answers to its first two keys, then the error, as one JSON array.
 first=$(sed -n 1p "$workdir/answer")
 two_keys=$(sed -n 1p "$workdir/expected")
 error='{"error":"key 3: out of memory; the rest of the line is not replayed"}'
 [[ $first == "${two_keys%]},$error]" ]] ||
-    fail "first line: expected the two answers and the error, got: ${first:0:300}"
+    fail_now "first line: expected the two answers and the error, got: ${first:0:300}"
 # The next line is answered as without the limit.
 [[ $(sed -n 2p "$workdir/answer") == "$(sed -n 2p "$workdir/expected")" ]] ||
-    fail "second line differs: $(sed -n 2p "$workdir/answer" | head -c 300)"
+    fail_now "second line differs: $(sed -n 2p "$workdir/answer" | head -c 300)"
 echo "the line that ran out of memory got its error; the next line was answered"

@@ -1,18 +1,13 @@
 #include "replay.h"
 
 #include <sstream>
-#include <stdexcept>
+
+#include "key_token.h"
 
 namespace calc::testing {
 
 Replay& Replay::Key(const std::string& token) {
-    if (token.starts_with("clip:")) {
-        clipboard.SetText(token.substr(5));
-        return *this;
-    }
-    const CommandInfo* command = FindCommand(token);
-    if (!command) throw std::invalid_argument("unknown key token: " + token);
-    if (CommandOutcome fault = RunCommand(command->command, state, clipboard)) error = fault;
+    if (CommandOutcome fault = PressToken(token, state, clipboard)) error = fault;
     return *this;
 }
 

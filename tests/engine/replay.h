@@ -14,7 +14,7 @@ struct Replay {
     MemoryClipboard clipboard;
     std::optional<std::string> error;  // the error-box text of the last key that faulted
 
-    // Presses the blank-separated tokens; "clip:TEXT" puts TEXT on the clipboard.
+    // Presses the blank-separated key tokens (key_token.h).
     Replay& Keys(std::string_view tokens);
     Replay& Key(const std::string& token);
     // The display text without its padding.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "key_token.h"
 
 namespace calc::fuzz {
 namespace {
@@ -29,8 +30,8 @@ Verdicts Press(const std::vector<std::string>& keys, const Mutation& mutate = nu
     EngineChecker checker;
     Verdicts verdicts;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i].starts_with("clip:")) {
-            clipboard.SetText(keys[i].substr(5));
+        if (const auto text = ClipTokenText(keys[i])) {
+            clipboard.SetText(*text);
             continue;
         }
         const CommandInfo* command = FindCommand(keys[i]);

@@ -30,6 +30,8 @@ void ExpectDisplayRule(Verdict& v, const KeyContext& k, bool failedReading, bool
               text.size() + 1 >= was.size(),
           "a key other than paste made the display text longer than 21 characters");
     }
+    v(text.find_first_not_of(DisplayAlphabet) == std::string::npos,
+      "the display holds a character outside the display's alphabet");
     if (!foreignText) {
         const std::string_view body = Stripped(text);
         v(std::all_of(body.begin(), body.end(), IsTypedCharacter),

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 
+#include "key_token.h"
+
 namespace calc::fuzz {
 
 namespace {
 
-constexpr std::string_view kClipPrefix = "clip:";
 constexpr std::string_view kTick = "tick";
 
 int HexValue(char c) {
@@ -71,22 +72,22 @@ std::string UnescapeClipText(std::string_view escaped) {
 
 std::string EscapeClipText(std::string_view text) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string line(kClipPrefix);
+    std::string escaped;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\\') {
-            line += "\\\\";
+            escaped += "\\\\";
         } else if (c == '\n') {
-            line += "\\n";
+            escaped += "\\n";
         } else if (byte < 0x20 || byte >= 0x7F) {
-            line += "\\x";
-            line += kDigits[byte >> 4];
-            line += kDigits[byte & 15];
+            escaped += "\\x";
+            escaped += kDigits[byte >> 4];
+            escaped += kDigits[byte & 15];
         } else {
-            line += c;
+            escaped += c;
         }
     }
-    return line;
+    return ClipToken(escaped);
 }
 
 bool StepReader::Next(Step& step) {
@@ -99,9 +100,9 @@ bool StepReader::Next(Step& step) {
 
         step.command = nullptr;
         step.clipText.clear();
-        if (line.starts_with(kClipPrefix)) {
+        if (const auto clipText = ClipTokenText(line)) {
             step.kind = Step::Kind::Clip;
-            step.clipText = UnescapeClipText(line.substr(kClipPrefix.size()));
+            step.clipText = UnescapeClipText(*clipText);
         } else if (line == kTick) {
             step.kind = Step::Kind::Tick;
         } else {

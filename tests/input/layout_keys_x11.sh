@@ -47,5 +47,5 @@ for row in "${layouts[@]}"; do
     process_ended "$started" && fail "$layout: the calculator ended while typing"
     end_copies
 done
-((failures == 0)) || exit 1
+end_checks
 echo "dead keys and menu keys work under the German and French layouts"

@@ -3,6 +3,8 @@
 # program, whose window must appear. Needs an X display (run it under tests/with_xvfb.sh).
 # Usage: package_test.sh PACKAGE_DIR (the folder that make_package.sh made)
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 
 # CTest passes what the build names: the release, the window's title, the application id and
 # the sizes of the icon's pictures.
@@ -20,13 +22,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for dependency in libqt6widgets6 libqt6gui6 libc6 fonts-liberation2; do
-  [[ $depends == *"$dependency"* ]] || fail "Depends lacks $dependency: $depends"
+  [[ $depends == *"$dependency"* ]] || fail_now "Depends lacks $dependency: $depends"
 done
-[[ $(dpkg-deb -f "$deb" Package) == calculator ]] || fail "package name"
+[[ $(dpkg-deb -f "$deb" Package) == calculator ]] || fail_now "package name"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
@@ -43,28 +44,28 @@ for size in "${icon_sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
 for file in "${expected[@]}"; do
-  [[ -s $root/$file ]] || fail "the package does not install $file"
+  [[ -s $root/$file ]] || fail_now "the package does not install $file"
 done
-[[ -x $root/usr/bin/calculator ]] || fail "the program is not executable"
+[[ -x $root/usr/bin/calculator ]] || fail_now "the program is not executable"
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" ||
-  fail "installed desktop entry"
+  fail_now "installed desktop entry"
 grep -qx "Exec=calculator" "$root/usr/share/applications/$app_id.desktop" ||
-  fail "the desktop entry does not start the installed program"
+  fail_now "the desktop entry does not start the installed program"
 
 # "man calculator" finds the installed page and shows it.
 manual=$(MANPATH=$root/usr/share/man MANWIDTH=80 man calculator 2>&1) ||
-  fail "man calculator: $manual"
-[[ $manual == *KEYBOARD*"Ctrl+Ins"* ]] || fail "man calculator shows no keyboard map: $manual"
+  fail_now "man calculator: $manual"
+[[ $manual == *KEYBOARD*"Ctrl+Ins"* ]] || fail_now "man calculator shows no keyboard map: $manual"
 # The licence the project is under, in Debian's machine-readable form.
 grep -qx "License: GPL-3+" "$root/usr/share/doc/calculator/copyright" ||
-  fail "the copyright file names no GPL-3+ licence"
+  fail_now "the copyright file names no GPL-3+ licence"
 [[ ${deb##*/} == "calculator_${CALC_VERSION}_"*.deb ]] ||
-  fail "the package ${deb##*/} is not named for release $CALC_VERSION"
+  fail_now "the package ${deb##*/} is not named for release $CALC_VERSION"
 grep -q "<release version=\"$CALC_VERSION\"" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
-  fail "the AppStream metadata does not name release $CALC_VERSION"
+  fail_now "the AppStream metadata does not name release $CALC_VERSION"
 newest=$(zcat "$root/usr/share/doc/calculator/changelog.gz" | sed -n 1p)
 [[ $newest == "calculator ($(dpkg-deb -f "$deb" Version)) "* ]] ||
-  fail "the changelog's newest entry is not the package's version: $newest"
+  fail_now "the changelog's newest entry is not the package's version: $newest"
 
 # The installed program, on the system's Qt: its window must appear. timeout only keeps a
 # missing window from hanging the test.
@@ -72,6 +73,6 @@ QT_QPA_PLATFORM=xcb "$root/usr/bin/calculator" &
 program_pid=$!
 title_pattern=$("$(dirname "$0")/../../scripts/window-title.sh" --pattern "$CALC_WINDOW_TITLE")
 timeout 60 xdotool search --sync --onlyvisible --name "$title_pattern" >/dev/null ||
-  fail "the installed program showed no window titled \"$CALC_WINDOW_TITLE\""
-kill -0 "$program_pid" 2>/dev/null || fail "the installed program ended"
+  fail_now "the installed program showed no window titled \"$CALC_WINDOW_TITLE\""
+kill -0 "$program_pid" 2>/dev/null || fail_now "the installed program ended"
 echo "installed package: ${deb##*/} starts and shows its window"

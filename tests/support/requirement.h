@@ -21,3 +21,7 @@ bool EverythingRequired();
             GTEST_SKIP() << reason;                                    \
         }                                                              \
     } while (false)
+
+// A locale the tests use: the test command generates every one (scripts/install-deps.sh).
+#define CALC_REQUIRE_LOCALE(found, name) \
+    CALC_REQUIRE(found, "locale " << name << " is not generated (scripts/install-deps.sh makes it)")

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "clock_reading.h"
 #include "requirement.h"
 #include "status_fit.h"
 #include "status_text.h"
@@ -15,17 +16,7 @@
 namespace calc::app {
 namespace {
 
-std::tm At(int year, int month, int day, int hour, int minute, int second, int weekday) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_wday = weekday;
-    return t;
-}
+using calc::tests::At;
 
 // Sunday, 14 December 2025, 9:05:07 in the morning.
 const std::tm kMorning = At(2025, 12, 14, 9, 5, 7, 0);
@@ -61,8 +52,7 @@ TEST(WithoutSecondsTest, TakesTheSecondsWithTheirSeparatorOrUnit) {
 
 TEST(WithoutSecondsTest, WritesOutTheLocalesOwnTwelveHourPattern) {
     const TimeLocale us("en_US.UTF-8");
-    CALC_REQUIRE(us.Found(),
-                 "locale en_US.UTF-8 is not generated (scripts/install-deps.sh makes it)");
+    CALC_REQUIRE_LOCALE(us.Found(), "en_US.UTF-8");
     EXPECT_EQ(WithoutSeconds("%r", us.Get()), "%I:%M %p");
 }
 
@@ -94,8 +84,7 @@ class CompactStatusTextTest : public testing::TestWithParam<CompactCase> {};
 TEST_P(CompactStatusTextTest, LeavesOutWhatTheDetailNames) {
     const CompactCase& c = GetParam();
     const TimeLocale locale(c.locale);
-    CALC_REQUIRE(locale.Found(),
-                 "locale " << c.locale << " is not generated (scripts/install-deps.sh makes it)");
+    CALC_REQUIRE_LOCALE(locale.Found(), c.locale);
     EXPECT_EQ(StatusText(kMorning, kMorning, locale.Get(), c.detail), c.expected);
 }
 

@@ -16,6 +16,8 @@
 #include <limits>
 #include <map>
 
+#include "clock_reading.h"
+#include "display_area_table.h"
 #include "engine_state.h"
 #include "line_edit_fit.h"
 #include "object_names.h"
@@ -30,15 +32,9 @@ namespace {
 
 using calc::app::testing::ShowsWholeText;
 
+// The readings of one day, 14 December 2025.
 std::tm At(int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = 2025 - 1900;
-    t.tm_mon = 11;
-    t.tm_mday = 14;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return t;
+    return calc::tests::At(2025, 12, 14, hour, minute, second);
 }
 
 // DejaVu Sans has the proportions the width rule was made for.
@@ -71,18 +67,16 @@ class StatusLineTest : public ::testing::Test {
     static constexpr const char* kLocale = "ru_RU.UTF-8";
 
     void SetUp() override {
-        CALC_REQUIRE(
-            TimeLocale(kLocale).Found(),
-            "locale " << kLocale << " is not generated (scripts/install-deps.sh makes it)");
+        CALC_REQUIRE_LOCALE(TimeLocale(kLocale).Found(), kLocale);
         window_.setFont(PixelFont(16, true));
-        window_.setFixedSize(341, 493);
+        window_.setFixedSize(kClientWidth, kClientHeight);
         statusField_ = new QLineEdit(&window_);
         statusField_->setFrame(
             false);  // as the window's own field, which draws its edge over its margins
         statusField_->setFont(PixelFont(13, false));
-        statusField_->setGeometry(112, 16, 121, 24);
+        statusField_->setGeometry(ToRect(DisplayAreaControl(object_name::kStatusField).box));
         memoryMark_ = new QLineEdit(&window_);
-        memoryMark_->setGeometry(280, 16, 17, 21);
+        memoryMark_->setGeometry(ToRect(DisplayAreaControl(object_name::kMemoryMark).box));
         panelAverage_ = new QWidget(&window_);
         panelAverage_->setGeometry(280, 176, 49, 25);
         face_ = panelAverage_->palette().color(QPalette::Window);
@@ -223,7 +217,7 @@ TEST_F(StatusLineTest, TooLittleRoomShowsACompactForm) {
 // starts afresh.
 TEST_F(StatusLineTest, CompactFormStaysForTheDay) {
     const TimeLocale us("en_US.UTF-8");
-    CALC_REQUIRE(us.Found(), "en_US.UTF-8 is not generated (scripts/install-deps.sh makes it)");
+    CALC_REQUIRE_LOCALE(us.Found(), "en_US.UTF-8");
     const auto needed = [&](const std::tm& when) {
         const QString text = QString::fromStdString(StatusText(when, when, us.Get()));
         return LineEditWidthFor(*statusField_,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "average.h"
+#include "clock_reading.h"
 #include "requirement.h"
 #include "status_rules.h"
 #include "status_text.h"
@@ -18,16 +19,7 @@
 namespace calc::app {
 namespace {
 
-std::tm At(int year, int month, int day, int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return t;
-}
+using calc::tests::At;
 
 struct StatusCase {
     const char* name;
@@ -46,8 +38,7 @@ class StatusTextTest : public testing::TestWithParam<StatusCase> {};
 TEST_P(StatusTextTest, JoinsDateAndTimeInTheLocaleFormats) {
     const StatusCase& c = GetParam();
     const TimeLocale locale(c.locale);
-    CALC_REQUIRE(locale.Found(),
-                 "locale " << c.locale << " is not generated (scripts/install-deps.sh makes it)");
+    CALC_REQUIRE_LOCALE(locale.Found(), c.locale);
     EXPECT_EQ(StatusText(c.time, c.date, locale.Get()), c.expected);
 }
 

@@ -83,5 +83,5 @@ status=0
 wait "$calculator_pid" || status=$?
 ((status == 0)) || fail "the program ended with status $status"
 
-((failures == 0)) || exit 1
+end_checks
 echo "$protocol: late notification area used, and closing ends the program once it has gone"

@@ -104,5 +104,5 @@ wait "$calculator_pid" || status=$?
 ((status == 0)) || fail "\"Close calculator\" ended the program with status $status"
 wait_until item_unregistered "$calculator_pid" || fail "the item stayed registered"
 
-((failures == 0)) || exit 1
+end_checks
 echo "D-Bus notification area: registered, menu exported, show, activate, hide, close"

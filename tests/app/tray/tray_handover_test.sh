@@ -45,5 +45,5 @@ find_icon "$calculator_pid" || fail_now "the icon went away with the window"
 xdotool mousemove "$icon_x" "$icon_y" click 1
 wait_until viewable "$window" || fail "a left click on the icon did not show the window"
 
-((failures == 0)) || exit 1
+end_checks
 echo "the icon moved to the D-Bus host as it came and back to the XEmbed tray as it went"

@@ -16,6 +16,7 @@
 #include <ctime>
 #include <functional>
 
+#include "display_area_table.h"
 #include "engine_state.h"
 #include "object_names.h"
 #include "program_icon.h"
@@ -60,11 +61,11 @@ class TrayFixture : public testing::Test {
   protected:
     void SetUp() override {
         window_.setWindowTitle(QStringLiteral("Tray stand-in"));
-        window_.setFixedSize(341, 493);
+        window_.setFixedSize(kClientWidth, kClientHeight);
         statusField_ = new QLineEdit(&window_);
-        statusField_->setGeometry(112, 16, 121, 24);
+        statusField_->setGeometry(ToRect(DisplayAreaControl(object_name::kStatusField).box));
         auto* edit3 = new QLineEdit(&window_);
-        edit3->setGeometry(280, 16, 17, 21);
+        edit3->setGeometry(ToRect(DisplayAreaControl(object_name::kMemoryMark).box));
         auto* panelAverage = new QWidget(&window_);
         panelAverage->setGeometry(280, 176, 49, 25);
         // A clock that moves on one second at each reading.
