@@ -4,7 +4,7 @@
 //     session_platform.h), and Qt's X11 settings for a window this small;
 //  3. the application; a display that cannot be opened is reported in one line;
 //  4. the catalogues of the user's language, before anything shows text;
-//  5. the check for running copies (app/instance): a start the user declines ends here;
+//  5. the check for running copies (app/x11/instance): a start the user declines ends here;
 //  6. the window, and the hook by which later copies bring it forward;
 //  7. the event loop.
 //
@@ -15,7 +15,7 @@
 //  - the tray icon's quit watcher (app/tray/tray_icon): quitting is not refused by the close to
 //    the tray;
 //  - the running copy's listener for later copies' requests, a native filter installed in step 5
-//    (app/instance/show_request), and while the user answers whether to start another copy, the
+//    (app/x11/instance/show_request), and while the user answers whether to start another copy, the
 //    recorder of the time of that answer;
 //  - the clipboard reader (app/x11/clipboard_reader): a native filter for the answers of the
 //    clipboard's owner, installed at the first paste on X11.
