@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 #include <cstdint>
 
 namespace calc::app {
@@ -19,5 +21,9 @@ inline constexpr Rgb kRed{255, 0, 0};
 inline constexpr Rgb kAqua{0, 255, 255};
 inline constexpr Rgb kLime{0, 255, 0};
 inline constexpr Rgb kGreen{0, 128, 0};
+
+inline QColor ToColor(Rgb rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
 
 }  // namespace calc::app

@@ -14,10 +14,6 @@ const QStringList kSansFamilies{QStringLiteral("DejaVu Sans"), QStringLiteral("L
 
 }  // namespace
 
-QColor ToColor(Rgb rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
-
 QFont SansFont(int pixelSize, bool bold) {
     QFont font;
     font.setFamilies(kSansFamilies);

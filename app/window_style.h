@@ -9,8 +9,6 @@ class QWidget;
 
 namespace calc::app {
 
-QColor ToColor(Rgb rgb);
-
 // The window's sans-serif face at a pixel size; the pixel sizes are the window's own and are
 // not scaled for the desktop's text size.
 QFont SansFont(int pixelSize, bool bold);

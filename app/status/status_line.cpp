@@ -18,7 +18,7 @@ namespace calc::app {
 
 namespace {
 constexpr int kTickMilliseconds = 500;
-const QColor kAverageRed(kRed.r, kRed.g, kRed.b);
+const QColor kAverageRed = ToColor(kRed);
 // A sliver of the panel between the date-and-time field and the memory mark keeps them apart.
 constexpr int kGapBeforeMemoryMark = 2;
 }  // namespace

@@ -19,6 +19,9 @@ end_checks() {
     ((failures == 0)) || exit 1
 }
 
+# Milliseconds since the epoch, for the times that checks report.
+now_ms() { date +%s%3N; }
+
 # $1 digits, 1234567890 over and over: a long text that reads as a number.
 digits() { yes 1234567890 | tr -d '\n' | head -c "$1" || true; }
 # A fraction of $1 characters: "0." and digits.

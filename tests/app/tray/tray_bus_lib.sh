@@ -71,9 +71,6 @@ menu_event() {
         -- "$3" "$4" '<int32 0>' 0 >/dev/null
 }
 
-# Milliseconds since the epoch, for the times the tests report.
-now_ms() { date +%s%3N; }
-
 # Logs the watcher's signals, with the bus's times, into the file $1 (see signal_time_ms).
 start_watcher_log() {
     start_helper dbus-monitor --session "type='signal',interface='$WATCHER'" >"$1" 2>/dev/null

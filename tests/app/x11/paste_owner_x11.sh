@@ -16,11 +16,8 @@ readonly LONGEST_PING_MS=200
 workdir=$(mktemp -d)
 trap 'end_all; rm -rf "$workdir"' EXIT
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 log_has() { grep -q "$2" "$workdir/$1" 2>/dev/null; }
 clipboard_filled() { [[ -n $(clipboard) ]]; }
-# Texts of many digits that read as a number.
-fraction() { printf '0.'; yes 1234567890 | tr -d '\n' | head -c $(($1 - 2)); }
 
 # Starts a test owner with the given mode, its output in the given log of the work folder;
 # returns once it owns its selection.
@@ -183,5 +180,5 @@ case $CASE in
     *) fail_now "unknown case $CASE" ;;
 esac
 
-((failures == 0)) || exit 1
+end_checks
 echo "$CASE: passed"
