@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Starts collecting the results of equals, or stops and shows their mean</source>
-        <translation>Beginnt, die Ergebnisse von Gleich zu sammeln, oder beendet das Sammeln und zeigt ihren Mittelwert</translation>
+        <translation>Beginnt, die mit = erhaltenen Ergebnisse zu sammeln, oder beendet das Sammeln und zeigt ihren Mittelwert</translation>
     </message>
     <message>
         <source>Clears the display and the pending operation</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Shows the number held in memory</source>
-        <translation>Zeigt die Zahl im Speicher</translation>
+        <translation>Zeigt die gespeicherte Zahl an</translation>
     </message>
     <message>
         <source>Adds the shown number to memory</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Logarithm to a base</source>
-        <translation>Logarithmus zu einer Basis</translation>
+        <translation>Logarithmus zu beliebiger Basis</translation>
     </message>
     <message>
         <source>Pi</source>
@@ -469,11 +469,11 @@
     </message>
     <message>
         <source>Memory add</source>
-        <translation>Speicher addieren</translation>
+        <translation>Zum Speicher addieren</translation>
     </message>
     <message>
         <source>Memory subtract</source>
-        <translation>Speicher subtrahieren</translation>
+        <translation>Vom Speicher subtrahieren</translation>
     </message>
     <message>
         <source>Equals</source>

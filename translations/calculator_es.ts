@@ -98,23 +98,23 @@
     </message>
     <message>
         <source>Replaces the shown number by the angle whose sine it is</source>
-        <translation>Sustituye el número mostrado por el ángulo cuyo seno es</translation>
+        <translation>Sustituye el número mostrado por el ángulo cuyo seno es ese número</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose cosine it is</source>
-        <translation>Sustituye el número mostrado por el ángulo cuyo coseno es</translation>
+        <translation>Sustituye el número mostrado por el ángulo cuyo coseno es ese número</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose tangent it is</source>
-        <translation>Sustituye el número mostrado por el ángulo cuya tangente es</translation>
+        <translation>Sustituye el número mostrado por el ángulo cuya tangente es ese número</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose cotangent it is</source>
-        <translation>Sustituye el número mostrado por el ángulo cuya cotangente es</translation>
+        <translation>Sustituye el número mostrado por el ángulo cuya cotangente es ese número</translation>
     </message>
     <message>
         <source>Starts collecting the results of equals, or stops and shows their mean</source>
-        <translation>Empieza a reunir los resultados de igual, o termina y muestra su media</translation>
+        <translation>Empieza a reunir los resultados obtenidos con = o termina y muestra su media</translation>
     </message>
     <message>
         <source>Clears the display and the pending operation</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Logarithm to a base</source>
-        <translation>Logaritmo en una base</translation>
+        <translation>Logaritmo en cualquier base</translation>
     </message>
     <message>
         <source>Pi</source>

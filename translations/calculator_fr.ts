@@ -27,7 +27,7 @@
     <name>KeyCaption</name>
     <message>
         <source>Back</source>
-        <translation>Corr</translation>
+        <translation>Corr.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Starts collecting the results of equals, or stops and shows their mean</source>
-        <translation>Commence à recueillir les résultats de égal, ou s&apos;arrête et affiche leur moyenne</translation>
+        <translation>Commence à recueillir les résultats obtenus avec = ou s&apos;arrête et affiche leur moyenne</translation>
     </message>
     <message>
         <source>Clears the display and the pending operation</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Deletes the last character, or cancels the operator just chosen</source>
-        <translation>Supprime le dernier caractère, ou annule l&apos;opérateur qui vient d&apos;être choisi</translation>
+        <translation>Supprime le dernier caractère ou annule l&apos;opérateur qui vient d&apos;être choisi</translation>
     </message>
     <message>
         <source>Types the digit 4</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Subtracts the next number, or types a minus sign</source>
-        <translation>Soustrait le nombre suivant, ou saisit un signe moins</translation>
+        <translation>Soustrait le nombre suivant ou saisit un signe moins</translation>
     </message>
     <message>
         <source>Sets the memory to zero</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Types the exponent mark</source>
-        <translation>Saisit la marque d&apos;exposant</translation>
+        <translation>Saisit le symbole d&apos;exposant</translation>
     </message>
     <message>
         <source>Types the digit 0</source>
@@ -536,11 +536,11 @@ Copier - Ctrl-C,Ctrl-Ins</translation>
     </message>
     <message>
         <source>Degree</source>
-        <translation>Degré</translation>
+        <translation>Degrés</translation>
     </message>
     <message>
         <source>Radian</source>
-        <translation>Radian</translation>
+        <translation>Radians</translation>
     </message>
     <message>
         <source>Calculator</source>

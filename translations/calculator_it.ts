@@ -27,7 +27,7 @@
     <name>KeyCaption</name>
     <message>
         <source>Back</source>
-        <translation>Canc</translation>
+        <translation>⌫</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Starts collecting the results of equals, or stops and shows their mean</source>
-        <translation>Inizia a raccogliere i risultati di uguale, oppure si ferma e ne mostra la media</translation>
+        <translation>Inizia a raccogliere i risultati ottenuti con =, oppure si ferma e ne mostra la media</translation>
     </message>
     <message>
         <source>Clears the display and the pending operation</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Logarithm to a base</source>
-        <translation>Logaritmo in una base</translation>
+        <translation>Logaritmo in qualsiasi base</translation>
     </message>
     <message>
         <source>Pi</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Cancella</translation>
+        <translation>Azzera</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Multiply</source>
-        <translation>Per</translation>
+        <translation>Moltiplicazione</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Divide</source>
-        <translation>Diviso</translation>
+        <translation>Divisione</translation>
     </message>
     <message>
         <source>Paste</source>

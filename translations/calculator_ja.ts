@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation>16 進</translation>
+        <translation>16 進数</translation>
     </message>
     <message>
         <source>Natural logarithm</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Memory clear</source>
-        <translation>メモリ クリア</translation>
+        <translation>メモリクリア</translation>
     </message>
     <message>
         <source>Digit 7</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>Display</source>
-        <translation>表示</translation>
+        <translation>表示部</translation>
     </message>
     <message>
         <source>The number being entered or the result</source>

@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Starts collecting the results of equals, or stops and shows their mean</source>
-        <translation>Zaczyna zbierać wyniki znaku równości albo kończy i pokazuje ich średnią</translation>
+        <translation>Zaczyna zbierać wyniki uzyskane za pomocą = albo kończy i pokazuje ich średnią</translation>
     </message>
     <message>
         <source>Clears the display and the pending operation</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Logarithm to a base</source>
-        <translation>Logarytm o podstawie</translation>
+        <translation>Logarytm o dowolnej podstawie</translation>
     </message>
     <message>
         <source>Pi</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Multiply</source>
-        <translation>Mnóż przez</translation>
+        <translation>Pomnóż przez</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Divide</source>
-        <translation>Dziel przez</translation>
+        <translation>Podziel przez</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Memory recall</source>
-        <translation>Odczyt pamięci</translation>
+        <translation>Przywołaj z pamięci</translation>
     </message>
     <message>
         <source>Memory add</source>

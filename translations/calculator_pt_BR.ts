@@ -98,23 +98,23 @@
     </message>
     <message>
         <source>Replaces the shown number by the angle whose sine it is</source>
-        <translation>Substitui o número exibido pelo ângulo cujo seno ele é</translation>
+        <translation>Substitui o número exibido pelo ângulo cujo seno é esse número</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose cosine it is</source>
-        <translation>Substitui o número exibido pelo ângulo cujo cosseno ele é</translation>
+        <translation>Substitui o número exibido pelo ângulo cujo cosseno é esse número</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose tangent it is</source>
-        <translation>Substitui o número exibido pelo ângulo cuja tangente ele é</translation>
+        <translation>Substitui o número exibido pelo ângulo cuja tangente é esse número</translation>
     </message>
     <message>
         <source>Replaces the shown number by the angle whose cotangent it is</source>
-        <translation>Substitui o número exibido pelo ângulo cuja cotangente ele é</translation>
+        <translation>Substitui o número exibido pelo ângulo cuja cotangente é esse número</translation>
     </message>
     <message>
         <source>Starts collecting the results of equals, or stops and shows their mean</source>
-        <translation>Começa a reunir os resultados de igual, ou para e mostra a média deles</translation>
+        <translation>Começa a reunir os resultados obtidos com = ou para e mostra a média deles</translation>
     </message>
     <message>
         <source>Clears the display and the pending operation</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Logarithm to a base</source>
-        <translation>Logaritmo em uma base</translation>
+        <translation>Logaritmo em qualquer base</translation>
     </message>
     <message>
         <source>Pi</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Memory recall</source>
-        <translation>Recuperar memória</translation>
+        <translation>Recuperar da memória</translation>
     </message>
     <message>
         <source>Memory add</source>

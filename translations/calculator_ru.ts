@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Floating point division by zero.</source>
-        <translation>Деление на ноль.</translation>
+        <translation>Деление на ноль при вычислении с плавающей точкой.</translation>
     </message>
     <message>
         <source>Floating point overflow.</source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>Takes the logarithm of the shown number to the base of the next</source>
-        <translation>Берёт логарифм числа на индикаторе по основанию, которое будет введено следующим</translation>
+        <translation>Вычисляет логарифм числа на индикаторе по основанию, которое будет введено следующим</translation>
     </message>
     <message>
         <source>Enters the number pi</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Gives the remainder of the division by the next number</source>
-        <translation>Даёт остаток от деления на следующее число</translation>
+        <translation>Вычисляет остаток от деления на следующее число</translation>
     </message>
     <message>
         <source>Takes a percentage</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation>Шестнадцатеричное</translation>
+        <translation>Шестнадцатеричная запись</translation>
     </message>
     <message>
         <source>Natural logarithm</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Memory recall</source>
-        <translation>Вызов из памяти</translation>
+        <translation>Вызвать из памяти</translation>
     </message>
     <message>
         <source>Memory add</source>

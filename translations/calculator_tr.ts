@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Floating point division by zero.</source>
-        <translation>Kayan noktalı sıfıra bölme.</translation>
+        <translation>Kayan nokta işleminde sıfıra bölme.</translation>
     </message>
     <message>
         <source>Floating point overflow.</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Gives the remainder of the division by the next number</source>
-        <translation>Sonraki sayıya bölümden kalanı verir</translation>
+        <translation>Gösterilen sayının sonraki sayıya bölümünden kalanı verir</translation>
     </message>
     <message>
         <source>Takes a percentage</source>
@@ -269,11 +269,11 @@
     </message>
     <message>
         <source>Power</source>
-        <translation>Üs</translation>
+        <translation>Kuvvet</translation>
     </message>
     <message>
         <source>Reciprocal</source>
-        <translation>Çarpmaya göre ters</translation>
+        <translation>Çarpmaya göre tersi</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Logarithm to a base</source>
-        <translation>Bir tabanda logaritma</translation>
+        <translation>Herhangi bir tabanda logaritma</translation>
     </message>
     <message>
         <source>Pi</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Backspace</source>
-        <translation>Geri al</translation>
+        <translation>Geri sil</translation>
     </message>
     <message>
         <source>Digit 4</source>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Floating point division by zero.</source>
-        <translation>Ділення на нуль.</translation>
+        <translation>Ділення на нуль під час обчислення з рухомою комою.</translation>
     </message>
     <message>
         <source>Floating point overflow.</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Clears the display and the pending operation</source>
-        <translation>Очищує індикатор і скасовує розпочату операцію</translation>
+        <translation>Очищає індикатор і скасовує розпочату операцію</translation>
     </message>
     <message>
         <source>Types the digit 1</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Gives the remainder of the division by the next number</source>
-        <translation>Дає остачу від ділення на наступне число</translation>
+        <translation>Обчислює остачу від ділення на наступне число</translation>
     </message>
     <message>
         <source>Takes a percentage</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation>Шістнадцятковий</translation>
+        <translation>Шістнадцятковий запис</translation>
     </message>
     <message>
         <source>Natural logarithm</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Memory recall</source>
-        <translation>Виклик з пам&apos;яті</translation>
+        <translation>Викликати з пам&apos;яті</translation>
     </message>
     <message>
         <source>Memory add</source>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Floating point division by zero.</source>
-        <translation>浮点除以零。</translation>
+        <translation>浮点运算除以零。</translation>
     </message>
     <message>
         <source>Floating point overflow.</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Gives the remainder of the division by the next number</source>
-        <translation>给出除以下一个数的余数</translation>
+        <translation>求除以下一个数的余数</translation>
     </message>
     <message>
         <source>Takes a percentage</source>
