@@ -2,7 +2,8 @@
 //  1. the command line, read before anything needs a display: --help and --version end here;
 //  2. the platform for the session: X11 first where a Wayland session also offers it (see
 //     session_platform.h), and Qt's X11 settings for a window this small;
-//  3. the application; a display that cannot be opened is reported in one line;
+//  3. the application; a display that cannot be opened is reported in one line, and a failure of
+//     Qt's on a display that opens with Qt's own lines on its cause;
 //  4. the catalogues of the user's language, before anything shows text;
 //  5. the check for running copies (app/x11/instance): a start the user declines ends here;
 //  6. the window, and the hook by which later copies bring it forward;
@@ -51,8 +52,7 @@ int main(int argc, char** argv) {
     calc::app::ChoosePlatformForSession();
     std::optional<QApplication> app;
     {
-        const calc::app::ExitOnFatalMessage noDisplayIsAFailure(
-            calc::app::CannotOpenDisplayLine(commandLine), platformChosen);
+        const calc::app::ExitOnFatalMessage noDisplayIsAFailure(commandLine, platformChosen);
         app.emplace(argc, argv);
     }
     // Before the question and the window, which are built in the user's language.

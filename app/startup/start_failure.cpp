@@ -3,9 +3,12 @@
 #include <QMessageLogContext>
 #include <QString>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+
+#include "display_probe.h"
 
 namespace calc::app {
 namespace {
@@ -23,7 +26,8 @@ struct HeldMessage {
 struct Holding {
     // The handler in place before; it reports what is passed on.
     QtMessageHandler reportingHandler = nullptr;
-    std::string failureLine;
+    QByteArray x11Display;
+    QByteArray waylandDisplay;
     bool passOnQtReport = false;
     std::vector<HeldMessage> held;
 };
@@ -48,8 +52,15 @@ void HoldOrExitOnFatal(QtMsgType type, const QMessageLogContext& context, const 
     holding.held.push_back({type, Copy(context.file), context.line, Copy(context.function),
                             Copy(context.category), text});
     if (type != QtFatalMsg) return;
-    std::fprintf(stderr, "%s\n", holding.failureLine.c_str());
-    if (holding.passOnQtReport) {
+    // Long enough for a local server that answers; one that does not is no display to run on.
+    constexpr std::chrono::seconds kProbeBound{2};
+    const std::optional<std::string> opens =
+        DisplayThatOpens(holding.x11Display, holding.waylandDisplay, kProbeBound);
+    const std::string line =
+        opens ? CannotStartLine(*opens)
+              : CannotOpenDisplayLine(holding.x11Display, holding.waylandDisplay);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (opens || holding.passOnQtReport) {
         for (const HeldMessage& message : holding.held)
             Report(message);
     }
@@ -69,17 +80,28 @@ std::string CannotOpenDisplayLine(const QByteArray& x11Display, const QByteArray
     return line;
 }
 
-std::string CannotOpenDisplayLine(const CommandLine& commandLine) {
-    const QByteArray x11Display =
-        commandLine.display.isEmpty() ? qgetenv("DISPLAY") : commandLine.display.toLocal8Bit();
-    return CannotOpenDisplayLine(x11Display, qgetenv("WAYLAND_DISPLAY"));
+namespace {
+
+QByteArray X11DisplayOf(const CommandLine& commandLine) {
+    return commandLine.display.isEmpty() ? qgetenv("DISPLAY") : commandLine.display.toLocal8Bit();
 }
 
-ExitOnFatalMessage::ExitOnFatalMessage(std::string failureLine, bool passOnQtReport) {
-    holding.failureLine = std::move(failureLine);
+}  // namespace
+
+std::string CannotStartLine(const std::string& display) {
+    return "calculator: cannot start on " + display + ", although it opens";
+}
+
+ExitOnFatalMessage::ExitOnFatalMessage(const QByteArray& x11Display,
+                                       const QByteArray& waylandDisplay, bool passOnQtReport) {
+    holding.x11Display = x11Display;
+    holding.waylandDisplay = waylandDisplay;
     holding.passOnQtReport = passOnQtReport;
     holding.reportingHandler = qInstallMessageHandler(HoldOrExitOnFatal);
 }
+
+ExitOnFatalMessage::ExitOnFatalMessage(const CommandLine& commandLine, bool passOnQtReport)
+    : ExitOnFatalMessage(X11DisplayOf(commandLine), qgetenv("WAYLAND_DISPLAY"), passOnQtReport) {}
 
 ExitOnFatalMessage::~ExitOnFatalMessage() {
     qInstallMessageHandler(holding.reportingHandler);

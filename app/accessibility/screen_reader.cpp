@@ -7,17 +7,15 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QLibraryInfo>
+#include <QVersionNumber>
 #include <QWidget>
 
+#include "name_event.h"
 #include "quiet_accessibility.h"
 
 namespace calc::app {
 namespace {
-
-// Qt's AT-SPI bridge keeps its connection to the accessibility bus under this name, and names
-// each accessible object by this prefix and its unique id.
-const QString kBridgeConnection = QStringLiteral("a11y");
-const QString kObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
 
 QAccessibleInterface* PlainWindowInterface(const QString& className, QObject* object) {
     if (className != QLatin1String("QWidget") || !object->isWidgetType()) return nullptr;
@@ -25,21 +23,17 @@ QAccessibleInterface* PlainWindowInterface(const QString& className, QObject* ob
     return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
 }
 
-// The AT-SPI event of a new name, with the name itself. Qt's bridge (6.4) sends a reference to the
-// object in its place, on which screen readers fail.
-void SendNameChange(QDBusConnection& bus, QWidget& widget, const QString& name) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
-    if (accessible == nullptr) return;
+// The AT-SPI event of a new name of the object at `path`, with the name itself.
+void SendNameChange(const QDBusConnection& bridge, const QString& path, const QString& name) {
     QDBusMessage signal = QDBusMessage::createSignal(
-        kObjectPathPrefix + QString::number(QAccessible::uniqueId(accessible)),
-        QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+        path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
     QDBusArgument application;
     application.beginStructure();
-    application << bus.baseService() << QDBusObjectPath(kObjectPathPrefix + QLatin1String("root"));
+    application << bridge.baseService() << QDBusObjectPath(BridgeApplicationPath());
     application.endStructure();
     signal << QStringLiteral("accessible-name") << 0 << 0 << QVariant::fromValue(QDBusVariant(name))
            << QVariant::fromValue(application);
-    bus.send(signal);
+    bridge.send(signal);
 }
 
 }  // namespace
@@ -54,23 +48,25 @@ void ShowPlainWindowsAsWindows() {
 void SpeakAsName(QWidget& holder, const QString& text) {
     const QString name = text.isEmpty() ? QStringLiteral(" ") : text;
     if (holder.accessibleName() == name) return;
-    QDBusConnection bridge(kBridgeConnection);
-    if (bridge.isConnected()) {
+    static const QVersionNumber qt = QLibraryInfo::version();
+    // The bridge connects once a screen reader asks for it, so it is looked for each time.
+    const QDBusConnection bridge(BridgeConnectionName());
+    QString path;
+    const auto bridgeServesPath = [&] {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&holder);
+        if (accessible == nullptr) return false;
+        path = BridgeObjectPath(QAccessible::uniqueId(accessible));
+        return ServesObjectAt(bridge, path);
+    };
+    if (ChooseNameEvent(qt, bridgeServesPath) == NameEvent::Replacement) {
         {
-            // Qt's own report of the new name would come first and without it.
             const QuietAccessibility quiet;
             holder.setAccessibleName(name);
         }
-        SendNameChange(bridge, holder, name);
+        SendNameChange(bridge, path, name);
     } else {
         holder.setAccessibleName(name);
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (!text.isEmpty()) {
-        QAccessibleAnnouncementEvent announcement(&holder, text);
-        QAccessible::updateAccessibility(&announcement);
-    }
-#endif
 }
 
 }  // namespace calc::app
