@@ -234,13 +234,13 @@ bool TForm1::RunCommand(Command command, Clipboard& clipboard) {
 }
 
 void TForm1::Perform(Command command, AfterCommand after) {
-    input_.Run([this, command, after] {
+    input_.Run([this, command, after, asked = fetch_.InputTime()] {
         if (command != Command::PasteKey && command != Command::PasteMenu) {
             RunThenFocus(command, clipboard_, after);
             return;
         }
         input_.Hold();
-        fetch_.Fetch([this, command, after](std::string text) {
+        fetch_.Fetch(QClipboard::Clipboard, asked, [this, command, after](std::string text) {
             MemoryClipboard fetched;
             fetched.SetText(text);
             RunThenFocus(command, fetched, after);

@@ -19,7 +19,10 @@
 //    (app/x11/instance/show_request), and while the user answers whether to start another copy, the
 //    recorder of the time of that answer;
 //  - the clipboard reader (app/x11/clipboard_reader): a native filter for the answers of the
-//    clipboard's owner, installed at the first paste on X11.
+//    clipboard's owner, installed at the first paste on X11;
+//  - the clipboard fetch (app/clipboard/clipboard_fetch): on X11 the time of the user's latest key
+//    or click, which a paste names to the clipboard's owner, installed once the window's own hooks
+//    are.
 // The window's own hooks come with the window, so that the tests of the window drive them as the
 // program does.
 

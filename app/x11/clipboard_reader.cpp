@@ -15,6 +15,9 @@ namespace calc::app::x11 {
 namespace {
 
 constexpr int kSilenceMs = 2000;
+// However the owner keeps a transfer alive (chunks that never end, answers again and again), the
+// paste holds the window's input no longer than this.
+constexpr int kDeadlineMs = 8000;
 // A property is read in slices of this many 32-bit units, so that reading stops soon after the
 // longest text, and a huge value is not fetched in one piece.
 constexpr std::uint32_t kSliceUnits = 16384;
@@ -78,19 +81,26 @@ ClipboardReader::ClipboardReader(xcb_connection_t* connection, std::size_t longe
     silence_.setSingleShot(true);
     silence_.setInterval(kSilenceMs);
     connect(&silence_, &QTimer::timeout, this, [this] { Follow(transfer_->TimedOut()); });
+    deadline_.setSingleShot(true);
+    deadline_.setInterval(kDeadlineMs);
+    connect(&deadline_, &QTimer::timeout, this, [this] { Follow(transfer_->TimedOut()); });
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 ClipboardReader::~ClipboardReader() {
-    if (requestor_ != 0) {
-        xcb_destroy_window(x_, requestor_);
-        xcb_flush(x_);
-    }
+    EndRequestor();
 }
 
-void ClipboardReader::Read(QClipboard::Mode mode, Done done) {
+void ClipboardReader::Read(QClipboard::Mode mode, xcb_timestamp_t time, Done done) {
     done_ = std::move(done);
     selection_ = mode == QClipboard::Selection ? xcb_atom_t{XCB_ATOM_PRIMARY} : clipboard_;
+    time_ = time;
+    restarted_ = false;
+    deadline_.start();
+    Begin();
+}
+
+void ClipboardReader::Begin() {
     ++serial_;
     requestor_ = xcb_generate_id(x_);
     const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -107,6 +117,13 @@ void ClipboardReader::Read(QClipboard::Mode mode, Done done) {
     transfer_.emplace(atoms_, longest_);
     silence_.start();
     Follow(transfer_->Start());
+}
+
+void ClipboardReader::EndRequestor() {
+    if (requestor_ == 0) return;
+    xcb_destroy_window(x_, requestor_);
+    xcb_flush(x_);
+    requestor_ = 0;
 }
 
 bool ClipboardReader::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
@@ -133,7 +150,17 @@ bool ClipboardReader::nativeEventFilter(const QByteArray& eventType, void* messa
     if (xfixesEvent_ != 0 && type == xfixesEvent_ + XCB_XFIXES_SELECTION_NOTIFY) {
         const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
         if (notify->window != requestor_) return false;
-        Follow(transfer_->OwnerChanged());
+        if (notify->subtype != XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER ||
+            notify->owner == XCB_NONE) {
+            Follow(transfer_->OwnerChanged());
+        } else if (!restarted_) {
+            // The first owner's half transfer is dropped with its window; the new owner's text is
+            // the one the user now sees, read as of the time it took the selection.
+            restarted_ = true;
+            time_ = notify->selection_timestamp;
+            EndRequestor();
+            Begin();
+        }
         return true;
     }
     return false;
@@ -143,7 +170,7 @@ void ClipboardReader::Follow(SelectionTransfer::Ask ask) {
     switch (ask) {
         case SelectionTransfer::Ask::Convert:
             xcb_convert_selection(x_, requestor_, selection_, transfer_->target(), property_,
-                                  XCB_CURRENT_TIME);
+                                  time_);
             xcb_flush(x_);
             break;
         case SelectionTransfer::Ask::Read:
@@ -180,9 +207,8 @@ void ClipboardReader::ReadProperty() {
 
 void ClipboardReader::Finish() {
     silence_.stop();
-    xcb_destroy_window(x_, requestor_);
-    xcb_flush(x_);
-    requestor_ = 0;
+    deadline_.stop();
+    EndRequestor();
 
     const SelectionTransfer& transfer = *transfer_;
     QString text;

@@ -49,6 +49,12 @@ SelectionTransfer::Ask SelectionTransfer::PropertyRead(Atom type, std::string_vi
         return Ask::Wait;
     }
 
+    // TEXT leaves the encoding to the owner: the type of its answer names it (Qt and GTK answer
+    // UTF8_STRING; STRING, and COMPOUND_TEXT as far as read here, are Latin-1).
+    if (stage_ == Stage::Text && target_ == atoms_.text && readOffset_ == 0 && !bytes.empty()) {
+        encoding_ = type == atoms_.utf8String || type == atoms_.utf8Mime ? Encoding::Utf8
+                                                                         : Encoding::Latin1;
+    }
     const bool endChunk = incremental_ && readOffset_ == 0 && bytes.empty() && bytesAfter == 0;
     if (stage_ == Stage::Targets) {
         value_.append(

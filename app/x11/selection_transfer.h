@@ -18,7 +18,7 @@ struct TransferAtoms {
     Atom utf8Mime;    // text/plain;charset=utf-8
     Atom utf8String;  // UTF8_STRING
     Atom string;      // STRING (Latin-1)
-    Atom text;        // TEXT (read as Latin-1)
+    Atom text;        // TEXT (in the encoding of the type the owner answers with)
     Atom plainMime;   // text/plain (read as UTF-8)
 };
 

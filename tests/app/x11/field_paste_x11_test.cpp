@@ -1,6 +1,7 @@
 // Pastes into the memory mark from a clipboard owner that answers at once, on X11, where they are
 // fetched without blocking the window: the Paste item of the field's own menu brings the
-// clipboard's text, and a middle click the selection's (PRIMARY). Runs on a private X server.
+// clipboard's text, a middle click the selection's (PRIMARY), and keys typed meanwhile follow the
+// pasted text. Runs on a private X server.
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -95,6 +96,21 @@ TEST_F(FieldPasteX11Test, MiddleClickBringsTheSelectionsText) {
     QTest::mouseClick(field, Qt::MiddleButton);
     EXPECT_TRUE(Shown(QStringLiteral("31"))) << shown.join(u',').toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("42")));
+}
+
+// Keys typed into the field right after its paste go in after the pasted text, as they would
+// had the text come at once.
+TEST_F(FieldPasteX11Test, KeysTypedAfterThePasteFollowItsText) {
+    Owner owner({QStringLiteral("offer"), QStringLiteral("UTF8_STRING=42")});
+    ASSERT_TRUE(owner.Ready());
+    // The window's key preview takes the keys as those of the field, which are sent to it here.
+    field->setFocus();
+    field->clear();
+    shown.clear();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_1);
+    EXPECT_TRUE(Shown(QStringLiteral("421"))) << shown.join(u',').toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("1"))) << shown.join(u',').toStdString();
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# A paste from a clipboard owner that stalls, dies or sends its text in chunks (INCR): the
-# calculator's window keeps answering the window manager's ping throughout, the paste ends as
-# the issue of each owner demands, and keys typed meanwhile are applied after it. The display is
-# read back through Ctrl+C, which comes after the paste too.
+# A paste from a clipboard owner that stalls, dies, sends its text in chunks (INCR), never ends
+# its transfer, or gives way to another owner: the calculator's window keeps answering the window
+# manager's ping throughout, the paste ends as the issue of each owner demands, and keys typed
+# meanwhile are applied after it. The display is read back through Ctrl+C, which comes after the
+# paste too. How long a paste took is measured by the X server's clock, from the owner's first
+# request to the copy that waited for the paste.
 # Usage: paste_owner_x11.sh CASE CALCULATOR CLIPBOARD_OWNER PING_WATCH (under an X server), with
-# CASE one of silent, dies, incr, too-long, field, field-menu, field-middle, formats.
+# CASE one of silent, dies, incr, too-long, field, field-menu, field-middle, formats, dribble,
+# endless-targets, replaced.
 set -uo pipefail
 readonly CALCULATOR=$2 OWNER=$3 PING_WATCH=$4
 CASE=$1
@@ -43,18 +46,34 @@ check_pings() {
     ((worst <= LONGEST_PING_MS)) ||
         fail "$CASE: the window took $worst ms to answer a ping (at most $LONGEST_PING_MS ms)"
 }
-# The paste that a copy typed after it waits for has ended: the copy has taken the clipboard from
-# the owner. Checks that it took at most 2.5 s from the given start.
-check_paste_ended() {
-    wait_until log_has owner '^cleared$' || fail_now "$CASE: the paste never ended"
-    local took=$(($(now_ms) - $1))
-    echo "$CASE: the paste ended after $took ms"
-    ((took <= 2500)) || fail "$CASE: the paste took $took ms to end (at most 2500 ms)"
+# Sets asked_at to the server's time (ms) of the first request in the given owner log for the
+# given selection and target; fails when the owner was never asked, or was asked without the time
+# of the input that asked for the paste. Usage: request_at LOG SELECTION TARGET
+request_at() {
+    local line
+    line=$(grep -m 1 "^request $2 $3 " "$workdir/$1") ||
+        fail_now "$CASE: the owner of $2 was never asked for $3"
+    [[ $line != *" time=0 "* ]] || fail "$CASE: the request names no time ($line)"
+    asked_at=${line##* at=}
 }
-# Waits for the copy that follows the paste: the owner loses the clipboard to the calculator (or
-# has died), and the calculator offers the display. Prints the copied text.
+# The paste that a copy typed after it waits for has ended: the copy has taken the clipboard from
+# the owner logged in "owner". Checks that it took LOW..HIGH ms from the first request in the
+# given log for the given selection. Usage: check_paste_took LOG SELECTION LOW HIGH
+check_paste_took() {
+    wait_until log_has owner '^cleared' || fail_now "$CASE: the paste never ended"
+    local cleared took
+    request_at "$1" "$2" TARGETS
+    cleared=$(sed -n 's/^cleared at=//p' "$workdir/owner")
+    took=$((cleared - asked_at))
+    echo "$CASE: the paste ended after $took ms"
+    ((took >= $3)) || fail "$CASE: the copy came $took ms after the paste began (at least $3 ms)"
+    ((took <= $4)) || fail "$CASE: the paste took $took ms to end (at most $4 ms)"
+}
+# Waits for the copy that follows the paste: the owner logged in the given log (by default
+# "owner") loses the clipboard to the calculator (or has died), and the calculator offers the
+# display. Prints the copied text.
 copied_display() {
-    wait_until log_has owner '^cleared$\|^dying$' || fail_now "$CASE: nothing was copied"
+    wait_until log_has "${1:-owner}" '^cleared\|^dying$' || fail_now "$CASE: nothing was copied"
     wait_until clipboard_filled || fail_now "$CASE: nothing was copied after the owner died"
     clipboard
 }
@@ -74,10 +93,9 @@ case $CASE in
         # it, the paste would show 0).
         start_owner silent
         start_ping_watch 3000
-        start=$(now_ms)
         xdotool key Escape 5 ctrl+v sleep 0.2 key 7 \
             mousemove --window "$window" 174 324 click 1 key ctrl+c # the middle of Button8
-        check_paste_ended "$start"
+        check_paste_took owner CLIPBOARD 1500 5000
         expect_display "$(copied_display)" 78
         check_pings
         ;;
@@ -97,20 +115,20 @@ case $CASE in
         check_pings
         ;;
     incr)
-        # 40000 characters in chunks: the display shows the whole number, as after a paste of
-        # the text at once, and copies it back unchanged.
+        # 40000 characters in chunks, each 50 ms after it was asked for: the display shows the
+        # whole number, as after a paste of the text at once, and copies it back unchanged.
         fraction 40000 >"$workdir/text"
-        start_owner incr "$workdir/text"
+        start_owner --chunk-ms 50 incr "$workdir/text"
         start_ping_watch 1500
         xdotool key Escape ctrl+v ctrl+c
         expect_display "$(copied_display)" "$(cat "$workdir/text")"
         check_pings
         ;;
     too-long)
-        # A million characters in chunks: refused as too long (0), after reading little more
-        # than the 65536 characters a paste reads.
+        # A million characters in chunks, each 50 ms after it was asked for: refused as too long
+        # (0), after reading little more than the 65536 characters a paste reads.
         fraction 1000000 >"$workdir/text"
-        start_owner incr "$workdir/text"
+        start_owner --chunk-ms 50 incr "$workdir/text"
         start_ping_watch 1500
         xdotool key Escape 5 ctrl+v ctrl+c
         expect_display "$(copied_display)" 0
@@ -139,9 +157,8 @@ case $CASE in
         start_ping_watch 4000
         xdotool mousemove --window "$window" 290 26 click 3 # the middle of Edit3
         wait_until menu_shown "$started" "$window" || fail_now "$CASE: the menu did not open"
-        start=$(now_ms)
         xdotool key p ctrl+c # the menu's Paste, by its mnemonic
-        check_paste_ended "$start"
+        check_paste_took owner CLIPBOARD 1500 5000
         check_pings
         ;;
     field-middle)
@@ -152,9 +169,9 @@ case $CASE in
         start_owner silent
         xdotool key Escape 5 # a display to copy
         start_ping_watch 4000
-        start=$(now_ms)
         xdotool mousemove --window "$window" 290 26 click 2 key ctrl+c # the middle of Edit3
-        check_paste_ended "$start"
+        check_paste_took primary PRIMARY 1500 5000
+        ! log_has owner '^request' || fail "$CASE: the middle click asked the clipboard's owner"
         check_pings
         ;;
     formats)
@@ -176,6 +193,31 @@ case $CASE in
             expect_display "$(copied_display)" "$expected"
         done
         CASE=formats
+        ;;
+    dribble | endless-targets)
+        # Owners that keep a transfer alive without end, a chunk every 300 ms: "12" and then line
+        # ends, or a list of formats. The paste ends unreadable (0) within 10 s all the same, then
+        # the 7 typed 200 ms after Ctrl+V and a click on the key 8 are applied to it, in order.
+        start_owner "$CASE"
+        start_ping_watch 9000
+        xdotool key Escape 5 ctrl+v sleep 0.2 key 7 \
+            mousemove --window "$window" 174 324 click 1 key ctrl+c # the middle of Button8
+        check_paste_took owner CLIPBOARD 0 10000
+        expect_display "$(copied_display)" 78
+        check_pings
+        ;;
+    replaced)
+        # A clipboard manager takes the clipboard over while the first owner sends its text in
+        # chunks: the paste reads the new owner's text instead.
+        fraction 20000 >"$workdir/text"
+        start_owner --chunk-ms 300 incr "$workdir/text"
+        start_ping_watch 3000
+        xdotool key Escape 5 ctrl+v ctrl+c
+        wait_until log_has owner '^sent' || fail_now "$CASE: the first owner sent nothing"
+        start_owner_logged manager offer UTF8_STRING=34
+        expect_display "$(copied_display manager)" 34
+        request_at manager CLIPBOARD TARGETS
+        check_pings
         ;;
     *) fail_now "unknown case $CASE" ;;
 esac

@@ -269,6 +269,40 @@ TEST(SelectionTransferTest, AsksForTheFirstTextFormatQtWouldReadAndReadsItsEncod
     }
 }
 
+// TEXT leaves the encoding to the owner: its text is read in the encoding of the type it answers
+// with, whole or in chunks.
+TEST(SelectionTransferTest, TextIsReadInTheEncodingOfTheTypeTheOwnerAnswers) {
+    constexpr Atom kCompoundText = 307;
+    const struct {
+        Atom answered;
+        bool chunks;
+        Encoding encoding;
+    } cases[] = {
+        {kAtoms.utf8String, false, Encoding::Utf8}, {kAtoms.utf8String, true, Encoding::Utf8},
+        {kAtoms.string, false, Encoding::Latin1},   {kAtoms.string, true, Encoding::Latin1},
+        {kCompoundText, false, Encoding::Latin1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.answered << (c.chunks ? " in chunks" : " whole"));
+        SelectionTransfer transfer(kAtoms, 16);
+        transfer.Start();
+        transfer.SelectionNotified(kProperty);
+        ASSERT_EQ(transfer.PropertyRead(kAtomType, AtomList({kAtoms.text}), 0), Ask::Convert);
+        ASSERT_EQ(transfer.SelectionNotified(kProperty), Ask::Read);
+        if (c.chunks) {
+            ASSERT_EQ(transfer.PropertyRead(kAtoms.incr, AtomList({2}), 0), Ask::Wait);
+            ASSERT_EQ(transfer.PropertyChanged(), Ask::Read);
+            ASSERT_EQ(transfer.PropertyRead(c.answered, "\xC2\xB5", 0), Ask::Wait);
+            ASSERT_EQ(transfer.PropertyChanged(), Ask::Read);
+            ASSERT_EQ(transfer.PropertyRead(c.answered, "", 0), Ask::Nothing);
+        } else {
+            ASSERT_EQ(transfer.PropertyRead(c.answered, "\xC2\xB5", 0), Ask::Nothing);
+        }
+        EXPECT_EQ(transfer.outcome(), Outcome::Text);
+        EXPECT_EQ(transfer.encoding(), c.encoding);
+    }
+}
+
 TEST(SelectionTransferTest, SlicesOfAValueAreReadFromWhereTheLastEnded) {
     SelectionTransfer transfer(kAtoms, 100);
     transfer.Start();

@@ -15,6 +15,8 @@ class InputQueue {
     // Called by a running handler that finishes later: what comes meanwhile waits for Release.
     void Hold() { held_ = true; }
     void Release();
+    // True while input waits, or a handler holds: new input now would come after it.
+    bool Busy() const { return held_ || !waiting_.empty(); }
 
   private:
     void Drain();

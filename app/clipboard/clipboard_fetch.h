@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,22 +16,31 @@ class ClipboardReader;
 // The clipboard's plain text for a paste, or the selection's for a middle click, in UTF-8 up to
 // its first NUL. On X11 it is fetched without blocking the event loop, whatever the program that
 // owns it does; elsewhere, and while this program owns it, Qt's clipboard gives it at once.
-class ClipboardFetch {
+class ClipboardFetch final : public QObject {
   public:
     using Done = std::function<void(std::string text)>;
 
-    explicit ClipboardFetch(QObject* owner) : owner_(owner) {}
+    explicit ClipboardFetch(QObject* owner);
 
-    // One fetch at a time; `done` may run before Fetch returns.
-    void Fetch(Done done) { Fetch(QClipboard::Clipboard, std::move(done)); }
-    void Fetch(QClipboard::Mode mode, Done done);
+    // The time of the user's latest key or click, by the window system's clock (0: none yet).
+    // A paste names it to the clipboard's owner as the time it was asked for, so it is taken when
+    // the input that asks for the paste comes, even when the paste waits its turn.
+    std::uint32_t InputTime() const { return inputTime_; }
+
+    // One fetch at a time; `done` may run before Fetch returns. `asked`: the InputTime() of the
+    // input that asked for it.
+    void Fetch(QClipboard::Mode mode, std::uint32_t asked, Done done);
     // True where a fetch waits for the owner without blocking (on X11).
     bool WaitsWithoutBlocking();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QObject* owner_;
     bool looked_ = false;  // the X11 reader is made at the first paste, not at start-up
     x11::ClipboardReader* reader_ = nullptr;
+    std::uint32_t inputTime_ = 0;
 };
 
 }  // namespace calc::app
