@@ -12,6 +12,8 @@
 #include "object_names.h"
 #include "program_icon.h"
 #include "status_notifier_item.h"
+#include "window_activation.h"
+#include "xembed_tray_icon.h"
 
 namespace calc::app {
 
@@ -32,7 +34,7 @@ QDBusConnection DesktopBus() {
 
 TrayIcon::TrayIcon(QWidget& window) : QObject(&window), window_(window), tip_(tr("Calculator")) {
     menu_.setObjectName(QLatin1String(object_name::kTrayMenu));
-    showAction_ = menu_.addAction(tr("Show calculator"), this, &TrayIcon::ShowWindow);
+    showAction_ = menu_.addAction(tr("Show calculator"), this, [this] { ShowWindow(); });
     showAction_->setObjectName(QLatin1String(object_name::kShowItem));
     menu_.addSeparator()->setObjectName(QLatin1String(object_name::kTraySeparator));
     quitAction_ = menu_.addAction(tr("Close calculator"), this, &TrayIcon::QuitFromMenu);
@@ -40,12 +42,15 @@ TrayIcon::TrayIcon(QWidget& window) : QObject(&window), window_(window), tip_(tr
     connect(&menu_, &QMenu::aboutToShow, this, &TrayIcon::ActivateWindowForMenu);
 
     item_ = new StatusNotifierItem(tip_, ProgramIcon(), menu_, DesktopBus(), this);
-    connect(item_, &StatusNotifierItem::ActivateRequested, this, &TrayIcon::ShowWindow);
+    connect(item_, &StatusNotifierItem::ActivateRequested, this, [this] { ShowWindow(); });
     connect(item_, &StatusNotifierItem::ContextMenuRequested, this,
             [this](QPoint near) { ShowMenu(near); });
     // One menu at a time: the notification area's drawing of it replaces the program's.
     connect(item_, &StatusNotifierItem::HostMenuOpening, &menu_, &QMenu::close);
     connect(item_, &StatusNotifierItem::StateChanged, this, &TrayIcon::ShowInOneArea);
+    x11Icon_ = new XEmbedTrayIcon(ProgramIcon(), tip_, this);
+    connect(x11Icon_, &XEmbedTrayIcon::Activated, this, &TrayIcon::ShowWindow);
+    connect(x11Icon_, &XEmbedTrayIcon::ContextMenuRequested, this, [this] { ShowMenu(); });
     ShowInOneArea();
 
     // The program ends when the window's close is granted, not when its last window hides.
@@ -75,40 +80,27 @@ bool TrayIcon::eventFilter(QObject* watched, QEvent* event) {
 
 void TrayIcon::ShowInOneArea() {
     if (item_->Shown()) {
-        if (icon_) icon_->hide();
-        return;
+        x11Icon_->SetWanted(false);
+    } else if (item_->HostState() != StatusNotifierItem::Host::Unknown) {
+        x11Icon_->SetWanted(true);
     }
-    if (!icon_ && !item_->HostRegistered()) {
-        icon_ = new QSystemTrayIcon(ProgramIcon(), this);
-        icon_->setToolTip(tip_);
-        connect(icon_, &QSystemTrayIcon::activated, this, &TrayIcon::TrayActivated);
-    }
-    if (icon_) icon_->show();
 }
 
 bool TrayIcon::InNotificationArea() const {
-    return item_->Shown() || (icon_ && QSystemTrayIcon::isSystemTrayAvailable());
+    return item_->Shown() || x11Icon_->Shown();
 }
 
-void TrayIcon::TrayActivated(QSystemTrayIcon::ActivationReason reason) {
-    switch (reason) {
-        case QSystemTrayIcon::Trigger:
-        case QSystemTrayIcon::DoubleClick:
-            ShowWindow();
-            break;
-        case QSystemTrayIcon::Context:
-            ShowMenu();
-            break;
-        default:
-            break;
-    }
-}
-
-void TrayIcon::ShowWindow() {
+void TrayIcon::ShowWindow(std::uint32_t userTime) {
     quitRequested_ = false;
     window_.show();
     window_.raise();
-    window_.activateWindow();
+    // A window manager that keeps other programs from taking the focus grants it to a request
+    // made for the user.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        ActivateOnUsersBehalf(window_, userTime);
+    } else {
+        window_.activateWindow();
+    }
 }
 
 void TrayIcon::QuitFromMenu() {
@@ -146,7 +138,7 @@ bool TrayIcon::FormCloseQuery() {
 
 void TrayIcon::FormClose() {
     item_->Withdraw();
-    if (icon_) icon_->hide();
+    x11Icon_->SetWanted(false);
     // Once the close has run its course.
     QMetaObject::invokeMethod(
         qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
