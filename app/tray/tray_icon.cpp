@@ -6,7 +6,6 @@
 #include <QCursor>
 #include <QDBusConnection>
 #include <QScreen>
-#include <QSessionManager>
 #include <QWidget>
 
 #include "object_names.h"
@@ -55,9 +54,6 @@ TrayIcon::TrayIcon(QWidget& window) : QObject(&window), window_(window), tip_(tr
 
     // The program ends when the window's close is granted, not when its last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The calculator keeps nothing, so it lets the session end at once.
-    connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) { GrantCloseForSessionEnd(); });
     window_.installEventFilter(this);
     // Quitting closes every window first; hiding to the tray must not refuse that.
     qApp->installEventFilter(&quitWatcher_);
@@ -130,7 +126,11 @@ void TrayIcon::ShowMenu(std::optional<QPoint> near) {
 }
 
 bool TrayIcon::FormCloseQuery() {
-    if (quitRequested_ || closeGranted_ || !InNotificationArea()) return true;
+    // The calculator keeps nothing, so it lets the session close it while it saves for a log-out;
+    // once that is done, the session either ends the program (a quit) or the log-out was
+    // cancelled, and closing hides the window again.
+    if (quitRequested_ || quitting_ || qApp->isSavingSession() || !InNotificationArea())
+        return true;
     window_.hide();
     quitRequested_ = true;
     return false;

@@ -22,8 +22,8 @@ class XEmbedTrayIcon;
 // "Close calculator") near the bottom-right corner of the primary screen. A close request while
 // QuitRequested is set ends the program and removes the icon. Where no notification area exists
 // at the time of the request, a hidden window could not be brought back, so closing ends the
-// program at once; so does every close once the application is quitting or the desktop session
-// has asked the program to end.
+// program at once; so does every close once the application is quitting (as when the desktop
+// session ends it), or while the session saves for a log-out.
 //
 // The icon goes to whichever notification area there is, whenever it comes: to a D-Bus one
 // (StatusNotifierItem), which shows the menu its own way or asks for PopupMenu1 at a point of
@@ -48,9 +48,6 @@ class TrayIcon : public QObject {
     StatusNotifierItem& DBusItem() { return *item_; }
     // A notification area shows the icon, so that a hidden window can be brought back.
     bool InNotificationArea() const;
-
-    // The desktop session is ending: from now on no close request is refused.
-    void GrantCloseForSessionEnd() { closeGranted_ = true; }
 
     // What the icon's left click does: shows the window, makes it active on the user's behalf
     // (who asked at `userTime`, the X server's time, 0 when unknown) and clears QuitRequested.
@@ -88,8 +85,8 @@ class TrayIcon : public QObject {
     StatusNotifierItem* item_;
     XEmbedTrayIcon* x11Icon_;
     bool quitRequested_ = false;
-    bool closeGranted_ = false;
-    QuitWatcher quitWatcher_{closeGranted_};
+    bool quitting_ = false;
+    QuitWatcher quitWatcher_{quitting_};
 };
 
 }  // namespace calc::app

@@ -99,7 +99,7 @@ start_stand_in_watcher() {
     # Not through start_helper: a job in the background reads /dev/null unless told otherwise.
     "$STAND_IN_WATCHER" "$1" >"$2" <"${3:-/dev/null}" &
     helper_pids+=("$!")
-    wait_until grep -qx owned "$2"
+    wait_until grep -qxs owned "$2"
 }
 
 # The window that the window manager reports as the active one, in decimal.

@@ -124,6 +124,9 @@ class TrayWithHost : public TrayFixture {
         ASSERT_TRUE(tray_->InNotificationArea());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(IconWindow(), kWaitMs))
             << "the notification area did not show the icon";
+        // Trayer gives the icon its size, and its place in the row, after it has shown it.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return IconRect().width() >= 16; }, kWaitMs))
+            << "the notification area left the icon " << IconRect().width() << " pixels wide";
     }
 
     // The window that draws the icon, inside the notification area.
@@ -231,12 +234,6 @@ TEST_F(TrayWithHost, ShowCalculatorShowsTheHiddenWindowAndKeepsAShownOne) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !tray_->menu().isVisible(); }, kWaitMs));
     EXPECT_TRUE(window_.isVisible());
     EXPECT_FALSE(tray_->QuitRequested());
-}
-
-TEST_F(TrayWithHost, CloseIsGrantedOnceTheSessionEnds) {
-    tray_->GrantCloseForSessionEnd();
-    EXPECT_EQ(RunUntilQuit([this] { SendCloseRequest(window_); }), 0);
-    EXPECT_EQ(IconWindow(), nullptr);
 }
 
 TEST_F(TrayWithHost, QuittingTheApplicationIsNotRefused) {
