@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -54,6 +55,10 @@ class XEmbedTrayIcon::Window final : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        if (!testAttribute(Qt::WA_TranslucentBackground)) {
+            const QImage background = TrayBackground();
+            if (!background.isNull()) painter.drawImage(0, 0, background);
+        }
         owner_.icon_.paint(&painter, rect());
     }
 
@@ -71,7 +76,38 @@ class XEmbedTrayIcon::Window final : public QWidget {
     }
 
   private:
+    // Without a visual with alpha, the icon's edges are blended into the tray's own background:
+    // the window takes its parent's (ParentRelative), which the server paints into it on a
+    // clear and hands back. Null while the window is not in a tray, or the pixels are of
+    // another format.
+    QImage TrayBackground() {
+        xcb_connection_t* connection = owner_.connection_;
+        const auto window = static_cast<xcb_window_t>(winId());
+        if (!owner_.Shown()) return {};
+        if (!parentRelative_) {
+            const std::uint32_t background = XCB_BACK_PIXMAP_PARENT_RELATIVE;
+            // A tray of another depth refuses it; the icon then keeps the window's colour.
+            parentRelative_ = !Own(xcb_request_check(
+                connection, xcb_change_window_attributes_checked(connection, window,
+                                                                 XCB_CW_BACK_PIXMAP, &background)));
+            if (!parentRelative_) return {};
+        }
+        xcb_clear_area(connection, 0, window, 0, 0, 0, 0);
+        const auto image =
+            Own(xcb_get_image_reply(connection,
+                                    xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0,
+                                                  0, static_cast<std::uint16_t>(width()),
+                                                  static_cast<std::uint16_t>(height()), ~0U),
+                                    nullptr));
+        const qsizetype bytes = static_cast<qsizetype>(width()) * height() * 4;
+        if (!image || image->depth != 24 || xcb_get_image_data_length(image.get()) != bytes)
+            return {};
+        return QImage(xcb_get_image_data(image.get()), width(), height(), QImage::Format_RGB32)
+            .copy();
+    }
+
     XEmbedTrayIcon& owner_;
+    bool parentRelative_ = false;
 };
 
 XEmbedTrayIcon::XEmbedTrayIcon(const QIcon& icon, const QString& tip, QObject* parent)
