@@ -8,6 +8,8 @@ packages=(
   # The catalogues: lupdate and lrelease, and Qt's own translations of its standard buttons.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
+  # A stand-in session manager for the tests of a log-out (XSMP).
+  libsm-dev
   xvfb xauth xdotool x11-utils xclip trayer imagemagick
   fonts-dejavu-core fonts-liberation2 locales
   # Glyphs for the status line's locale tests: CJK with Hangul, Devanagari, Thai, Burmese (DejaVu

@@ -69,10 +69,13 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Calculator"));
     calc::app::TForm1 Form1;
     // A later copy that the user declined to start brings this one's window forward: shown as
-    // the tray icon's left click shows it, then made active on the user's behalf.
+    // the tray icon's left click shows it, made active on the user's behalf.
     marker->OnShowRequest([&Form1](std::uint32_t userTime) {
-        if (calc::app::TrayIcon* tray = Form1.trayIcon()) tray->ShowWindow();
-        calc::app::ActivateOnUsersBehalf(Form1, userTime);
+        if (calc::app::TrayIcon* tray = Form1.trayIcon()) {
+            tray->ShowWindow(userTime);
+        } else {
+            calc::app::ActivateOnUsersBehalf(Form1, userTime);
+        }
     });
     Form1.show();
     return QApplication::exec();

@@ -36,6 +36,19 @@ QString LabelOf(const QAction& action) {
 DBusMenu::DBusMenu(QMenu& menu, std::function<void()> opening, QObject* parent)
     : QObject(parent), menu_(menu), opening_(std::move(opening)) {
     RegisterTrayDBusTypes();
+    openedBy_.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+    // A notification area that ends while it shows the menu never says that it closed it.
+    connect(&openedBy_, &QDBusServiceWatcher::serviceUnregistered, this,
+            [this] { openInHost_ = false; });
+}
+
+void DBusMenu::NoteOpened() {
+    openInHost_ = true;
+    if (calledFromDBus()) {
+        openedBy_.setConnection(connection());
+        openedBy_.setWatchedServices({message().service()});
+    }
+    opening_();
 }
 
 QString DBusMenu::TextDirection() const {
@@ -101,10 +114,21 @@ QList<DBusMenuItem> DBusMenu::GetGroupProperties(const QList<int>& ids,
     return items;
 }
 
+void DBusMenu::RefuseUnknownProperty(int id, const QString& name) {
+    if (calledFromDBus()) {
+        sendErrorReply(QDBusError::UnknownProperty,
+                       QStringLiteral("Menu entry %1 has no property %2").arg(id).arg(name));
+    }
+}
+
 QDBusVariant DBusMenu::GetProperty(int id, const QString& name) {
-    const QVariantMap properties = PropertiesOf(id, {});
-    if (!Exists(id) || !properties.contains(name)) {
+    if (!Exists(id)) {
         RefuseUnknownId(id);
+        return QDBusVariant(QVariant(0));
+    }
+    const QVariantMap properties = PropertiesOf(id, {});
+    if (!properties.contains(name)) {
+        RefuseUnknownProperty(id, name);
         return QDBusVariant(QVariant(0));
     }
     return QDBusVariant(properties.value(name));
@@ -114,8 +138,7 @@ bool DBusMenu::HandleEvent(int id, const QString& eventId) {
     if (!Exists(id)) return false;
     if (id == kRootId) {
         if (eventId == QLatin1String("opened")) {
-            openInHost_ = true;
-            opening_();
+            NoteOpened();
         } else if (eventId == QLatin1String("closed")) {
             openInHost_ = false;
         }

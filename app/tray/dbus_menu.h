@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusContext>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QList>
 #include <QObject>
@@ -32,8 +33,8 @@ class DBusMenu : public QObject, protected QDBusContext {
     // `opening` runs when the notification area is about to show the menu.
     DBusMenu(QMenu& menu, std::function<void()> opening, QObject* parent);
 
-    // The notification area has said that it shows the menu ("opened") and not yet that it
-    // closed it again. Many never say either.
+    // The notification area has said that it shows the menu ("opened"), and has neither said
+    // that it closed it again nor left the bus since. Many never say either.
     bool OpenInHost() const { return openInHost_; }
 
     uint Version() const { return 3; }
@@ -59,10 +60,14 @@ class DBusMenu : public QObject, protected QDBusContext {
     QVariantMap PropertiesOf(int id, const QStringList& names) const;
     bool HandleEvent(int id, const QString& eventId);
     void RefuseUnknownId(int id);
+    void RefuseUnknownProperty(int id, const QString& name);
+    void NoteOpened();
 
     QMenu& menu_;
     std::function<void()> opening_;
     bool openInHost_ = false;
+    // The connection of the notification area that opened the menu.
+    QDBusServiceWatcher openedBy_;
 };
 
 }  // namespace calc::app

@@ -54,14 +54,18 @@ StatusNotifierItem::StatusNotifierItem(const QString& title, const QIcon& icon, 
                                        const QDBusConnection& bus, QObject* parent)
     : QObject(parent),
       bus_(bus),
-      service_(QStringLiteral("org.kde.StatusNotifierItem-%1-1")
+      // Qt's and KDE's own items number theirs from 1: this name is never one of theirs.
+      service_(QStringLiteral("org.kde.StatusNotifierItem-%1-0")
                    .arg(QCoreApplication::applicationPid())),
       title_(title),
       pixmaps_(PixmapsOf(icon)) {
     RegisterTrayDBusTypes();
     menu_ = new DBusMenu(
         menu, [this] { emit HostMenuOpening(); }, this);
-    if (!bus_.isConnected()) return;
+    if (!bus_.isConnected()) {
+        host_ = Host::None;
+        return;
+    }
     bus_.registerObject(kItemPath, this, QDBusConnection::ExportScriptableContents);
     bus_.registerObject(kMenuPath, menu_, QDBusConnection::ExportScriptableContents);
     bus_.registerService(service_);
@@ -82,7 +86,7 @@ StatusNotifierItem::StatusNotifierItem(const QString& title, const QIcon& icon, 
         bus_.connect(kWatcherService, kWatcherPath, kWatcherInterface, QLatin1String(signal), this,
                      SLOT(HostsChanged()));
     }
-    RegisterWithWatcher(true);
+    RegisterWithWatcher();
 }
 
 StatusNotifierItem::~StatusNotifierItem() {
@@ -112,17 +116,17 @@ void StatusNotifierItem::Scroll(int, const QString&) {}
 
 void StatusNotifierItem::WatcherChanged(const QString& newOwner) {
     ++generation_;
-    Update(false, false);
-    if (!newOwner.isEmpty()) RegisterWithWatcher(false);
+    Update(false, newOwner.isEmpty() ? Host::None : Host::Unknown);
+    if (!newOwner.isEmpty()) RegisterWithWatcher();
 }
 
 void StatusNotifierItem::HostsChanged() {
     // A watcher that has just taken its name may not serve its object yet and refuse the
     // registration; a host comes to it after that, and the item with it.
     if (registered_) {
-        AskForHost(false);
+        AskForHost();
     } else {
-        RegisterWithWatcher(false);
+        RegisterWithWatcher();
     }
 }
 
@@ -130,59 +134,48 @@ void StatusNotifierItem::Withdraw() {
     if (bus_.isConnected()) bus_.unregisterService(service_);
 }
 
-void StatusNotifierItem::RegisterWithWatcher(bool waitForAnswers) {
-    const int generation = generation_;
-    QDBusPendingCall call = bus_.asyncCall(
-        WatcherCall(QStringLiteral("RegisterStatusNotifierItem"), {service_}), kCallTimeoutMs);
-    if (waitForAnswers) {
-        call.waitForFinished();
-        OnRegistered(call, generation);
-    } else {
-        auto* pending = new QDBusPendingCallWatcher(call, this);
-        connect(pending, &QDBusPendingCallWatcher::finished, this,
-                [this, generation](QDBusPendingCallWatcher* answered) {
-                    OnRegistered(*answered, generation);
-                    answered->deleteLater();
-                });
-    }
-    AskForHost(waitForAnswers);
+void StatusNotifierItem::RegisterWithWatcher() {
+    CallWatcher(WatcherCall(QStringLiteral("RegisterStatusNotifierItem"), {service_}),
+                &StatusNotifierItem::OnRegistered);
+    AskForHost();
 }
 
-void StatusNotifierItem::AskForHost(bool waitForAnswer) {
-    const int generation = generation_;
+void StatusNotifierItem::AskForHost() {
     QDBusMessage get = QDBusMessage::createMethodCall(
         kWatcherService, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
     get.setArguments({kWatcherInterface, QStringLiteral("IsStatusNotifierHostRegistered")});
-    QDBusPendingCall call = bus_.asyncCall(get, kCallTimeoutMs);
-    if (waitForAnswer) {
-        call.waitForFinished();
-        OnHostAnswer(call, generation);
-        return;
-    }
-    auto* pending = new QDBusPendingCallWatcher(call, this);
+    CallWatcher(get, &StatusNotifierItem::OnHostAnswer);
+}
+
+void StatusNotifierItem::CallWatcher(
+    const QDBusMessage& call, void (StatusNotifierItem::*answered)(const QDBusPendingCall&)) {
+    QDBusMessage message = call;
+    // A desktop without a watcher does not get one started for the program.
+    message.setAutoStartService(false);
+    const int generation = generation_;
+    auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(message, kCallTimeoutMs), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this,
-            [this, generation](QDBusPendingCallWatcher* answered) {
-                OnHostAnswer(*answered, generation);
-                answered->deleteLater();
+            [this, generation, answered](QDBusPendingCallWatcher* finished) {
+                if (generation == generation_) (this->*answered)(*finished);
+                finished->deleteLater();
             });
 }
 
-void StatusNotifierItem::OnRegistered(const QDBusPendingCall& call, int generation) {
-    if (generation != generation_) return;
-    Update(!call.isError(), hostRegistered_);
+void StatusNotifierItem::OnRegistered(const QDBusPendingCall& call) {
+    Update(!call.isError(), host_);
 }
 
-void StatusNotifierItem::OnHostAnswer(const QDBusPendingCall& call, int generation) {
-    if (generation != generation_) return;
+void StatusNotifierItem::OnHostAnswer(const QDBusPendingCall& call) {
     const QDBusPendingReply<QDBusVariant> reply(call);
-    Update(registered_, !reply.isError() && reply.value().variant().toBool());
+    const bool present = !reply.isError() && reply.value().variant().toBool();
+    Update(registered_, present ? Host::Present : Host::None);
 }
 
-void StatusNotifierItem::Update(bool registered, bool hostRegistered) {
-    if (registered == registered_ && hostRegistered == hostRegistered_) return;
+void StatusNotifierItem::Update(bool registered, Host host) {
+    if (registered == registered_ && host == host_) return;
     registered_ = registered;
-    hostRegistered_ = hostRegistered;
+    host_ = host;
     emit StateChanged();
 }
 

@@ -6,11 +6,10 @@
 #include <QPoint>
 #include <QString>
 
-#include <functional>
-
 #include "calc_project.h"
 #include "dbus_types.h"
 
+class QDBusMessage;
 class QDBusPendingCall;
 class QDBusServiceWatcher;
 class QIcon;
@@ -27,7 +26,8 @@ class DBusMenu;
 // registers with it; it is shown while the watcher reports a host that draws the items.
 //
 // Everything is driven by the bus's own notices: the watcher's and the hosts' names as they come
-// and go, and the watcher's signals about hosts. Nothing polls.
+// and go, and the watcher's signals about hosts. Nothing polls, and nothing waits for an answer:
+// a watcher that hangs leaves the window working.
 class StatusNotifierItem : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
@@ -55,13 +55,17 @@ class StatusNotifierItem : public QObject {
                        const QDBusConnection& bus, QObject* parent);
     ~StatusNotifierItem() override;
 
+    // What the notification area's watcher has told of a host that draws the items: nothing
+    // yet (no answer so far), that there is none (or no watcher, or one that did not answer in
+    // time), or that there is one.
+    enum class Host { Unknown, None, Present };
+
     // Takes the item out of the notification area for good, as the program ends.
     void Withdraw();
 
     // A host shows the item: it is registered with a watcher that reports a host.
-    bool Shown() const { return registered_ && hostRegistered_; }
-    // The watcher reports a host, whether or not the item is registered with it.
-    bool HostRegistered() const { return hostRegistered_; }
+    bool Shown() const { return registered_ && host_ == Host::Present; }
+    Host HostState() const { return host_; }
 
     QString Category() const { return QStringLiteral("ApplicationStatus"); }
     QString Id() const { return QStringLiteral(CALC_APP_ID); }
@@ -87,7 +91,7 @@ class StatusNotifierItem : public QObject {
   Q_SIGNALS:
     // For the program, not on the bus. The item sends no signals on the bus: its title, icon,
     // tip and status never change.
-    // Shown() or HostRegistered() has changed.
+    // Shown() or HostState() has changed.
     void StateChanged();
     void ActivateRequested();
     void ContextMenuRequested(QPoint near);
@@ -99,11 +103,15 @@ class StatusNotifierItem : public QObject {
 
   private:
     void WatcherChanged(const QString& newOwner);
-    void RegisterWithWatcher(bool waitForAnswers);
-    void AskForHost(bool waitForAnswer);
-    void OnRegistered(const QDBusPendingCall& call, int generation);
-    void OnHostAnswer(const QDBusPendingCall& call, int generation);
-    void Update(bool registered, bool hostRegistered);
+    void RegisterWithWatcher();
+    void AskForHost();
+    // Calls the watcher and hands its answer (or the error) to `answered`, unless the watcher
+    // has changed meanwhile. Never waits.
+    void CallWatcher(const QDBusMessage& call,
+                     void (StatusNotifierItem::*answered)(const QDBusPendingCall&));
+    void OnRegistered(const QDBusPendingCall& call);
+    void OnHostAnswer(const QDBusPendingCall& call);
+    void Update(bool registered, Host host);
 
     QDBusConnection bus_;
     QString service_;
@@ -114,7 +122,7 @@ class StatusNotifierItem : public QObject {
     // Counts the watchers seen, so that a late answer of one that has gone is ignored.
     int generation_ = 0;
     bool registered_ = false;
-    bool hostRegistered_ = false;
+    Host host_ = Host::Unknown;
 };
 
 }  // namespace calc::app

@@ -6,12 +6,13 @@
 #include <QCursor>
 #include <QDBusConnection>
 #include <QScreen>
-#include <QSessionManager>
 #include <QWidget>
 
 #include "object_names.h"
 #include "program_icon.h"
 #include "status_notifier_item.h"
+#include "window_activation.h"
+#include "xembed_tray_icon.h"
 
 namespace calc::app {
 
@@ -32,7 +33,7 @@ QDBusConnection DesktopBus() {
 
 TrayIcon::TrayIcon(QWidget& window) : QObject(&window), window_(window), tip_(tr("Calculator")) {
     menu_.setObjectName(QLatin1String(object_name::kTrayMenu));
-    showAction_ = menu_.addAction(tr("Show calculator"), this, &TrayIcon::ShowWindow);
+    showAction_ = menu_.addAction(tr("Show calculator"), this, [this] { ShowWindow(); });
     showAction_->setObjectName(QLatin1String(object_name::kShowItem));
     menu_.addSeparator()->setObjectName(QLatin1String(object_name::kTraySeparator));
     quitAction_ = menu_.addAction(tr("Close calculator"), this, &TrayIcon::QuitFromMenu);
@@ -40,19 +41,19 @@ TrayIcon::TrayIcon(QWidget& window) : QObject(&window), window_(window), tip_(tr
     connect(&menu_, &QMenu::aboutToShow, this, &TrayIcon::ActivateWindowForMenu);
 
     item_ = new StatusNotifierItem(tip_, ProgramIcon(), menu_, DesktopBus(), this);
-    connect(item_, &StatusNotifierItem::ActivateRequested, this, &TrayIcon::ShowWindow);
+    connect(item_, &StatusNotifierItem::ActivateRequested, this, [this] { ShowWindow(); });
     connect(item_, &StatusNotifierItem::ContextMenuRequested, this,
             [this](QPoint near) { ShowMenu(near); });
     // One menu at a time: the notification area's drawing of it replaces the program's.
     connect(item_, &StatusNotifierItem::HostMenuOpening, &menu_, &QMenu::close);
     connect(item_, &StatusNotifierItem::StateChanged, this, &TrayIcon::ShowInOneArea);
+    x11Icon_ = new XEmbedTrayIcon(ProgramIcon(), tip_, this);
+    connect(x11Icon_, &XEmbedTrayIcon::Activated, this, &TrayIcon::ShowWindow);
+    connect(x11Icon_, &XEmbedTrayIcon::ContextMenuRequested, this, [this] { ShowMenu(); });
     ShowInOneArea();
 
     // The program ends when the window's close is granted, not when its last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The calculator keeps nothing, so it lets the session end at once.
-    connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) { GrantCloseForSessionEnd(); });
     window_.installEventFilter(this);
     // Quitting closes every window first; hiding to the tray must not refuse that.
     qApp->installEventFilter(&quitWatcher_);
@@ -75,40 +76,27 @@ bool TrayIcon::eventFilter(QObject* watched, QEvent* event) {
 
 void TrayIcon::ShowInOneArea() {
     if (item_->Shown()) {
-        if (icon_) icon_->hide();
-        return;
+        x11Icon_->SetWanted(false);
+    } else if (item_->HostState() != StatusNotifierItem::Host::Unknown) {
+        x11Icon_->SetWanted(true);
     }
-    if (!icon_ && !item_->HostRegistered()) {
-        icon_ = new QSystemTrayIcon(ProgramIcon(), this);
-        icon_->setToolTip(tip_);
-        connect(icon_, &QSystemTrayIcon::activated, this, &TrayIcon::TrayActivated);
-    }
-    if (icon_) icon_->show();
 }
 
 bool TrayIcon::InNotificationArea() const {
-    return item_->Shown() || (icon_ && QSystemTrayIcon::isSystemTrayAvailable());
+    return item_->Shown() || x11Icon_->Shown();
 }
 
-void TrayIcon::TrayActivated(QSystemTrayIcon::ActivationReason reason) {
-    switch (reason) {
-        case QSystemTrayIcon::Trigger:
-        case QSystemTrayIcon::DoubleClick:
-            ShowWindow();
-            break;
-        case QSystemTrayIcon::Context:
-            ShowMenu();
-            break;
-        default:
-            break;
-    }
-}
-
-void TrayIcon::ShowWindow() {
+void TrayIcon::ShowWindow(std::uint32_t userTime) {
     quitRequested_ = false;
     window_.show();
     window_.raise();
-    window_.activateWindow();
+    // A window manager that keeps other programs from taking the focus grants it to a request
+    // made for the user.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        ActivateOnUsersBehalf(window_, userTime);
+    } else {
+        window_.activateWindow();
+    }
 }
 
 void TrayIcon::QuitFromMenu() {
@@ -138,7 +126,11 @@ void TrayIcon::ShowMenu(std::optional<QPoint> near) {
 }
 
 bool TrayIcon::FormCloseQuery() {
-    if (quitRequested_ || closeGranted_ || !InNotificationArea()) return true;
+    // The calculator keeps nothing, so it lets the session close it while it saves for a log-out;
+    // once that is done, the session either ends the program (a quit) or the log-out was
+    // cancelled, and closing hides the window again.
+    if (quitRequested_ || quitting_ || qApp->isSavingSession() || !InNotificationArea())
+        return true;
     window_.hide();
     quitRequested_ = true;
     return false;
@@ -146,7 +138,7 @@ bool TrayIcon::FormCloseQuery() {
 
 void TrayIcon::FormClose() {
     item_->Withdraw();
-    if (icon_) icon_->hide();
+    x11Icon_->SetWanted(false);
     // Once the close has run its course.
     QMetaObject::invokeMethod(
         qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);

@@ -3,8 +3,8 @@
 #include <QMenu>
 #include <QObject>
 #include <QPoint>
-#include <QSystemTrayIcon>
 
+#include <cstdint>
 #include <optional>
 
 class QAction;
@@ -13,6 +13,7 @@ class QWidget;
 namespace calc::app {
 
 class StatusNotifierItem;
+class XEmbedTrayIcon;
 
 // The program's icon in the notification area, with close-to-tray for the main window.
 //
@@ -21,15 +22,17 @@ class StatusNotifierItem;
 // "Close calculator") near the bottom-right corner of the primary screen. A close request while
 // QuitRequested is set ends the program and removes the icon. Where no notification area exists
 // at the time of the request, a hidden window could not be brought back, so closing ends the
-// program at once; so does every close once the application is quitting or the desktop session
-// has asked the program to end.
+// program at once; so does every close once the application is quitting (as when the desktop
+// session ends it), or while the session saves for a log-out.
 //
 // The icon goes to whichever notification area there is, whenever it comes: to a D-Bus one
 // (StatusNotifierItem), which shows the menu its own way or asks for PopupMenu1 at a point of
-// its choosing, or else to an X11 one (XEmbed, through QSystemTrayIcon). Qt settles once per
-// program whether a QSystemTrayIcon uses D-Bus, so that icon is made only while no D-Bus host
-// is registered: it then always uses XEmbed, and follows X11 notification areas as they come
-// and go.
+// its choosing, or else to an X11 one (XEmbedTrayIcon). Both are the program's own, and neither
+// waits for another program: the choice follows the answers of the D-Bus notification area as
+// they arrive. Until its first answer, the X11 icon waits, so that a desktop with both kinds
+// shows the icon once, in the D-Bus one; an icon already shown stays until a D-Bus host shows
+// the item. Every request that comes through a notification area (a click, Activate, "Show
+// calculator") is the user's, and the window is made active on the user's behalf.
 class TrayIcon : public QObject {
     Q_OBJECT
   public:
@@ -40,17 +43,15 @@ class TrayIcon : public QObject {
     QMenu& menu() { return menu_; }
     QAction& showAction() { return *showAction_; }
     QAction& quitAction() { return *quitAction_; }
-    // The icon in an X11 notification area, made the first time no D-Bus host is registered.
-    QSystemTrayIcon* Icon() { return icon_; }
+    // The icon in an X11 notification area, and the D-Bus one.
+    XEmbedTrayIcon& X11Icon() { return *x11Icon_; }
+    StatusNotifierItem& DBusItem() { return *item_; }
     // A notification area shows the icon, so that a hidden window can be brought back.
     bool InNotificationArea() const;
 
-    // The desktop session is ending: from now on no close request is refused.
-    void GrantCloseForSessionEnd() { closeGranted_ = true; }
-
-    // What the icon's left click does: shows the window, brings it to the front and clears
-    // QuitRequested.
-    void ShowWindow();
+    // What the icon's left click does: shows the window, makes it active on the user's behalf
+    // (who asked at `userTime`, the X server's time, 0 when unknown) and clears QuitRequested.
+    void ShowWindow(std::uint32_t userTime = 0);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,7 +70,6 @@ class TrayIcon : public QObject {
     };
 
     void ShowInOneArea();
-    void TrayActivated(QSystemTrayIcon::ActivationReason reason);
     void QuitFromMenu();
     void ActivateWindowForMenu();
     // At `near`, or where none is given near the bottom-right corner of the primary screen.
@@ -83,10 +83,10 @@ class TrayIcon : public QObject {
     QAction* quitAction_;
     const QString tip_;
     StatusNotifierItem* item_;
-    QSystemTrayIcon* icon_ = nullptr;
+    XEmbedTrayIcon* x11Icon_;
     bool quitRequested_ = false;
-    bool closeGranted_ = false;
-    QuitWatcher quitWatcher_{closeGranted_};
+    bool quitting_ = false;
+    QuitWatcher quitWatcher_{quitting_};
 };
 
 }  // namespace calc::app

@@ -29,8 +29,9 @@ const QString kMenuPath = QStringLiteral("/TestMenu");
 // running, since the exported objects answer on it.
 class BusClient {
   public:
-    BusClient() : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, kName)) {}
-    ~BusClient() { QDBusConnection::disconnectFromBus(kName); }
+    explicit BusClient(const QString& name = QStringLiteral("notification-area"))
+        : name_(name), bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name)) {}
+    ~BusClient() { QDBusConnection::disconnectFromBus(name_); }
 
     QDBusMessage Call(const QString& path, const QString& interface, const QString& method,
                       const QVariantList& arguments = {}) {
@@ -49,7 +50,7 @@ class BusClient {
     bool connected() const { return bus_.isConnected(); }
 
   private:
-    static inline const QString kName = QStringLiteral("notification-area");
+    QString name_;
     QDBusConnection bus_;
 };
 
@@ -129,9 +130,18 @@ TEST_F(DBusMenuTest, UnknownEntriesAreRefused) {
                         {9, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u})
                   .type(),
               QDBusMessage::ErrorMessage);
-    EXPECT_EQ(client_.Menu(QStringLiteral("GetProperty"), {1, QStringLiteral("type")}).type(),
-              QDBusMessage::ErrorMessage)
+    const QDBusMessage noEntry = client_.Menu(QStringLiteral("GetProperty"), {9, "label"});
+    EXPECT_EQ(noEntry.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(noEntry.errorMessage(), "No menu entry 9");
+    const QDBusMessage noType = client_.Menu(QStringLiteral("GetProperty"), {1, "type"});
+    EXPECT_EQ(noType.type(), QDBusMessage::ErrorMessage)
         << "an entry that is not a separator has no type";
+    EXPECT_EQ(noType.errorName(), "org.freedesktop.DBus.Error.UnknownProperty")
+        << "the entry exists: " << noType.errorMessage().toStdString();
+    EXPECT_EQ(Argument<QDBusVariant>(client_.Menu(QStringLiteral("GetProperty"), {1, "label"}), 0)
+                  .variant()
+                  .toString(),
+              "_Show__it");
     const QDBusMessage group = client_.Menu(
         QStringLiteral("GetGroupProperties"),
         {QVariant::fromValue(QList<int>{0, 1, 9}), QVariant::fromValue(QStringList())});
@@ -173,6 +183,19 @@ TEST_F(DBusMenuTest, OpeningIsReportedAndTheOpenStateFollowsTheHost) {
     EXPECT_TRUE(exported_->OpenInHost());
     client_.Menu(QStringLiteral("Event"), {0, QStringLiteral("closed"), data, 0u});
     EXPECT_FALSE(exported_->OpenInHost());
+}
+
+// A notification area that ends while it shows the menu never says that it closed it.
+TEST_F(DBusMenuTest, TheOpenStateEndsWithTheHostThatOpenedTheMenu) {
+    const QVariant data = QVariant::fromValue(QDBusVariant(0));
+    {
+        BusClient leaving(QStringLiteral("leaving-notification-area"));
+        leaving.Call(kMenuPath, QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"),
+                     {0, QStringLiteral("opened"), data, 0u});
+        EXPECT_TRUE(exported_->OpenInHost());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !exported_->OpenInHost(); }, kWaitMs))
+        << "the menu is still taken for open in a notification area that has left the bus";
 }
 
 // The item's requests, as a host makes them.

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # A notification area that starts after the calculator, as at a login where the calculator wins
 # the race against the panel: a D-Bus one (status-notifier-watcher, then gtk-sni-tray-standalone)
-# or an XEmbed one (trayer). The icon must be in it within a second of its start, and a close
-# request then hides the window, which the icon brings back. Once the notification area has
-# gone, a close request ends the program, with status 0.
-# Usage: late_tray_test.sh CALCULATOR CLOSE_REQUEST_TOOL sni|xembed (under with_xvfb.sh)
+# or an XEmbed one (trayer). The icon must be in it within a second of its start, as the bus or
+# the X server times it, and a close request then hides the window, which the icon brings back.
+# Once the notification area has gone, a close request ends the program, with status 0.
+# Usage: late_tray_test.sh CALCULATOR CLOSE_REQUEST_TOOL TRAY_ARRIVAL sni|xembed (under
+# with_xvfb.sh)
 set -euo pipefail
-readonly CALCULATOR=$1 CLOSE_REQUEST=$2 protocol=$3
+readonly CALCULATOR=$1 CLOSE_REQUEST=$2 TRAY_ARRIVAL=$3 protocol=$4
 # shellcheck source=tests/x_session_lib.sh
 source "$(dirname "$0")/../../x_session_lib.sh"
 # shellcheck source=tests/app/tray/tray_bus_lib.sh
@@ -17,6 +18,7 @@ WAIT_SECONDS=30
 readonly ICON_WITHIN_MS=1000
 log=$(mktemp)
 trap 'end_all; rm -f "$log"' EXIT
+log_has() { grep -qs "$1" "$log"; }
 
 start_copy
 calculator_pid=$started
@@ -37,6 +39,8 @@ case $protocol in
         wait_until host_registered || fail_now "gtk-sni-tray-standalone did not register as a host"
         ;;
     xembed)
+        start_helper "$TRAY_ARRIVAL" >"$log"
+        wait_until log_has '^ready$' || fail_now "tray_arrival did not start"
         start_helper trayer --edge bottom --align left
         tray_pid=${helper_pids[-1]}
         wait_until trayer_window || fail_now "trayer showed no window"
@@ -44,12 +48,12 @@ case $protocol in
     *) fail_now "unknown protocol $protocol" ;;
 esac
 # D-Bus: between the watcher's signals for the host and for the item, as the bus saw them.
-# XEmbed: from the first sight of trayer's window to the first sight of the icon in it, which
-# counts the time the checks take too.
-up=$(now_ms)
+# XEmbed: from trayer's announcement to the icon's showing in it, as the X server saw them.
 wait_until has_icon || fail_now "the icon never came to the late notification area"
-took=$(($(now_ms) - up))
-if [[ $protocol == sni ]]; then
+if [[ $protocol == xembed ]]; then
+    wait_until log_has '^icon=' || fail_now "tray_arrival did not see the icon arrive"
+    took=$(sed -n 's/^icon=[0-9]* after_ms=\([0-9]*\)$/\1/p' "$log")
+else
     host_at=$(signal_time_ms "$log" StatusNotifierHostRegistered) ||
         fail_now "the watcher did not signal the host"
     item_at=$(signal_time_ms "$log" StatusNotifierItemRegistered "$(item_of "$calculator_pid")") ||

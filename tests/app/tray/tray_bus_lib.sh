@@ -91,3 +91,36 @@ signal_time_ms() {
         pending != "" && $0 == "   string \"" argument "\"" { found = pending; exit }
         END { if (found == "") exit 1; print found }' "$1"
 }
+
+# Starts the tests' stand-in watcher (stand_in_watcher) in mode $1, its output in the file $2 and
+# its input from the file $3 (none when not given), and waits until it owns the watcher's name.
+# STAND_IN_WATCHER names the tool.
+start_stand_in_watcher() {
+    # Not through start_helper: a job in the background reads /dev/null unless told otherwise.
+    "$STAND_IN_WATCHER" "$1" >"$2" <"${3:-/dev/null}" &
+    helper_pids+=("$!")
+    wait_until grep -qxs owned "$2"
+}
+
+# The window that the window manager reports as the active one, in decimal.
+active_window() {
+    local id
+    id=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -o '0x[0-9a-f]*' | head -n 1)
+    [[ -n $id ]] && echo $((id))
+}
+is_active() { [[ $(active_window) == "$1" ]]; }
+
+# Watches the window $1's answers to pings for $2 milliseconds, in the background, with the result
+# in the file $3 (see check_pings). PING_WATCH names the tool.
+start_ping_watch() {
+    start_helper "$PING_WATCH" "$1" "$2" >"$3"
+    wait_until grep -qx ready "$3" || fail_now "the ping watch did not start"
+}
+# The slowest answer in the file $1 must have come within $2 milliseconds; $3 names the case.
+check_pings() {
+    wait_until grep -q '^worst_ms=' "$1" || fail_now "the ping watch gave no result"
+    local worst
+    worst=$(sed -n 's/^worst_ms=\([0-9]*\).*/\1/p' "$1")
+    echo "$3: the slowest answer to a ping took $worst ms"
+    ((worst <= $2)) || fail "$3: the window took $worst ms to answer a ping (at most $2 ms)"
+}

@@ -21,7 +21,9 @@
 #include "object_names.h"
 #include "program_icon.h"
 #include "status_line.h"
+#include "status_notifier_item.h"
 #include "tray_icon.h"
+#include "xembed_tray_icon.h"
 
 namespace calc::app {
 namespace {
@@ -78,8 +80,11 @@ class TrayFixture : public testing::Test {
             return t;
         });
         tray_ = new TrayIcon(window_);
-        // No D-Bus notification area on the tests' private bus: the icon is the X11 one.
-        ASSERT_NE(tray_->Icon(), nullptr);
+        // No D-Bus notification area on the tests' private bus: the icon is the X11 one, once
+        // the bus has said so.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return tray_->DBusItem().HostState() == StatusNotifierItem::Host::None; },
+            kWaitMs));
         window_.move(Screen().center() - window_.rect().center());
         window_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_, kWaitMs));
@@ -113,26 +118,21 @@ class TrayWithHost : public TrayFixture {
 
     void SetUp() override {
         ASSERT_EQ(host_->state(), QProcess::Running) << "trayer did not start";
-        ASSERT_TRUE(
-            QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, kWaitMs))
-            << "no notification area appeared";
         TrayFixture::SetUp();
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return !tray_->Icon()->geometry().isEmpty(); }, kWaitMs))
+        ASSERT_TRUE(QTest::qWaitFor([this] { return tray_->X11Icon().Shown(); }, kWaitMs))
             << "the icon was not embedded in the notification area";
+        ASSERT_TRUE(tray_->InNotificationArea());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(IconWindow(), kWaitMs))
             << "the notification area did not show the icon";
+        // Trayer gives the icon its size, and its place in the row, after it has shown it.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return IconRect().width() >= 16; }, kWaitMs))
+            << "the notification area left the icon " << IconRect().width() << " pixels wide";
     }
 
-    // The window in which Qt draws the icon on X11, once the notification area holds it.
-    static QWidget* IconWindow() {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->inherits("QSystemTrayIconSys") && widget->isVisible()) return widget;
-        }
-        return nullptr;
-    }
-
-    QPoint IconCentre() { return tray_->Icon()->geometry().center(); }
+    // The window that draws the icon, inside the notification area.
+    QWidget* IconWindow() { return tray_->X11Icon().IconWindow(); }
+    QRect IconRect() { return tray_->X11Icon().ScreenGeometry(); }
+    QPoint IconCentre() { return IconRect().center(); }
 
     void HideToTray() {
         SendCloseRequest(window_);
@@ -156,9 +156,10 @@ class TrayWithHost : public TrayFixture {
 QProcess* TrayWithHost::host_ = nullptr;
 
 TEST_F(TrayWithHost, IconSitsInTheNotificationAreaWithItsTip) {
-    EXPECT_TRUE(tray_->Icon()->isVisible());
-    EXPECT_FALSE(tray_->Icon()->icon().isNull());
-    EXPECT_TRUE(Screen().contains(tray_->Icon()->geometry()));
+    EXPECT_TRUE(IconWindow()->isVisible());
+    EXPECT_GE(IconRect().width(), 16);
+    EXPECT_TRUE(Screen().contains(IconRect()));
+    EXPECT_GT(IconRect().top(), Screen().center().y()) << "in trayer, along the bottom edge";
     ASSERT_TRUE(XdoTool({QStringLiteral("mousemove"), QString::number(IconCentre().x()),
                          QString::number(IconCentre().y())}));
     EXPECT_TRUE(QTest::qWaitFor(
@@ -171,7 +172,7 @@ TEST_F(TrayWithHost, IconSitsInTheNotificationAreaWithItsTip) {
 
 TEST_F(TrayWithHost, FirstCloseHidesTheWindowAndTheClockGoesOn) {
     HideToTray();
-    EXPECT_TRUE(tray_->Icon()->isVisible());
+    EXPECT_TRUE(tray_->X11Icon().Shown());
     for (int tick = 0; tick < 2; ++tick) {
         const QString shown = statusField_->text();
         EXPECT_TRUE(QTest::qWaitFor([&] { return statusField_->text() != shown; }, kWaitMs))
@@ -182,6 +183,9 @@ TEST_F(TrayWithHost, FirstCloseHidesTheWindowAndTheClockGoesOn) {
 
 TEST_F(TrayWithHost, LeftClickShowsTheWindowAndClearsTheQuitRequest) {
     HideToTray();
+    ASSERT_TRUE(ClickAt(IconCentre(), 2));
+    QTest::qWait(200);
+    EXPECT_FALSE(window_.isVisible()) << "the middle button does nothing";
     ASSERT_TRUE(ClickAt(IconCentre(), 1));
     ASSERT_TRUE(QTest::qWaitFor([this] { return window_.isVisible(); }, kWaitMs));
     EXPECT_FALSE(tray_->QuitRequested());
@@ -204,7 +208,7 @@ TEST_F(TrayWithHost, RightClickOpensTheMenuAtTheScreenCornerAndCloseCalculatorEn
         ChooseFromMenu(tray_->quitAction());
     });
     EXPECT_EQ(ended, 0) << "\"Close calculator\" ends the program";
-    EXPECT_FALSE(tray_->Icon()->isVisible()) << "the icon is removed";
+    EXPECT_EQ(IconWindow(), nullptr) << "the icon is removed";
     EXPECT_FALSE(window_.isVisible());
 }
 
@@ -215,7 +219,7 @@ TEST_F(TrayWithHost, CloseCalculatorEndsWhileTheWindowIsHidden) {
         ChooseFromMenu(tray_->quitAction());
     });
     EXPECT_EQ(ended, 0);
-    EXPECT_FALSE(tray_->Icon()->isVisible());
+    EXPECT_EQ(IconWindow(), nullptr);
 }
 
 TEST_F(TrayWithHost, ShowCalculatorShowsTheHiddenWindowAndKeepsAShownOne) {
@@ -232,12 +236,6 @@ TEST_F(TrayWithHost, ShowCalculatorShowsTheHiddenWindowAndKeepsAShownOne) {
     EXPECT_FALSE(tray_->QuitRequested());
 }
 
-TEST_F(TrayWithHost, CloseIsGrantedOnceTheSessionEnds) {
-    tray_->GrantCloseForSessionEnd();
-    EXPECT_EQ(RunUntilQuit([this] { SendCloseRequest(window_); }), 0);
-    EXPECT_FALSE(tray_->Icon()->isVisible());
-}
-
 TEST_F(TrayWithHost, QuittingTheApplicationIsNotRefused) {
     EXPECT_EQ(RunUntilQuit([] { QCoreApplication::quit(); }), 0);
 }
@@ -246,29 +244,23 @@ TEST_F(TrayWithHost, QuittingTheApplicationIsNotRefused) {
 class TrayWithoutHost : public TrayFixture {
   protected:
     void SetUp() override {
-        ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable())
-            << "this suite runs on a display without a notification area";
         TrayFixture::SetUp();
+        ASSERT_EQ(tray_->X11Icon().IconWindow(), nullptr)
+            << "this suite runs on a display without a notification area";
+        ASSERT_FALSE(tray_->InNotificationArea());
     }
 };
 
 TEST_F(TrayWithoutHost, CloseRequestEndsTheProgramAtOnce) {
     EXPECT_EQ(RunUntilQuit([this] { SendCloseRequest(window_); }), 0);
     EXPECT_FALSE(window_.isVisible());
-    EXPECT_FALSE(tray_->Icon()->isVisible());
 }
 
-TEST_F(TrayWithoutHost, ButtonsOfTheIconShowTheWindowOrOpenTheMenu) {
+TEST_F(TrayWithoutHost, RequestsOfTheIconShowTheWindowOrOpenTheMenu) {
     window_.hide();
-    emit tray_->Icon()->activated(QSystemTrayIcon::MiddleClick);
-    QApplication::processEvents();
-    EXPECT_FALSE(window_.isVisible()) << "other buttons do nothing";
-    emit tray_->Icon()->activated(QSystemTrayIcon::DoubleClick);
+    emit tray_->X11Icon().Activated(0);
     EXPECT_TRUE(window_.isVisible());
-    window_.hide();
-    emit tray_->Icon()->activated(QSystemTrayIcon::Trigger);
-    EXPECT_TRUE(window_.isVisible());
-    emit tray_->Icon()->activated(QSystemTrayIcon::Context);
+    emit tray_->X11Icon().ContextMenuRequested();
     EXPECT_TRUE(QTest::qWaitFor([this] { return tray_->menu().isVisible(); }, kWaitMs));
     tray_->menu().close();
 }
@@ -283,7 +275,6 @@ TEST_F(TrayWithoutHost, MenuHoldsShowAndCloseAroundASeparator) {
     EXPECT_TRUE(items[1]->isSeparator());
     EXPECT_EQ(items[2]->objectName(), object_name::kQuitItem);
     EXPECT_EQ(items[2]->text(), "Close calculator");
-    EXPECT_EQ(tray_->Icon()->toolTip(), "Calculator");
 }
 
 // The title bar's and the notification area's sizes; the larger ones are in the icon theme.

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# A D-Bus notification area whose watcher hangs: a program owns org.kde.StatusNotifierWatcher and
+# never answers, from before the calculator starts (start) or arriving while it runs (late), on a
+# desktop that also has an XEmbed tray (trayer). The window answers every ping within 200 ms from
+# the moment it maps, the icon goes to (or stays in) the XEmbed tray, and a close request hides
+# the window, which the icon brings back.
+# Usage: hung_watcher_test.sh CALCULATOR CLOSE_REQUEST_TOOL STAND_IN_WATCHER PING_WATCH start|late
+# (under with_xvfb.sh)
+set -euo pipefail
+readonly CALCULATOR=$1 CLOSE_REQUEST=$2 STAND_IN_WATCHER=$3 PING_WATCH=$4 when=$5
+# shellcheck source=tests/x_session_lib.sh
+source "$(dirname "$0")/../../x_session_lib.sh"
+# shellcheck source=tests/app/tray/tray_bus_lib.sh
+source "$(dirname "$0")/tray_bus_lib.sh"
+# The limit only keeps a broken program from hanging the test.
+WAIT_SECONDS=30
+readonly LONGEST_PING_MS=200
+# Well past the time the calculator gives a watcher to answer.
+readonly WATCH_MS=4000
+workdir=$(mktemp -d)
+trap 'end_all; rm -rf "$workdir"' EXIT
+
+start_hung_watcher() {
+    start_stand_in_watcher silent "$workdir/watcher" ||
+        fail_now "the hung watcher did not take its name"
+}
+
+start_helper trayer --edge bottom --align left
+tray_pid=${helper_pids[-1]}
+trayer_window() { shown_windows_of "$tray_pid" | grep -q .; }
+wait_until trayer_window || fail_now "trayer showed no window"
+case $when in
+    start) start_hung_watcher ;;
+    late) ;;
+    *) fail_now "unknown case $when" ;;
+esac
+
+start_copy
+calculator_pid=$started
+window=$(await_main_window)
+[[ -n $window ]] || fail_now "no window titled \"$CALC_WINDOW_TITLE\""
+if [[ $when == late ]]; then
+    wait_until find_icon "$calculator_pid" || fail_now "the icon did not come to the XEmbed tray"
+fi
+start_ping_watch "$window" "$WATCH_MS" "$workdir/ping"
+[[ $when == late ]] && start_hung_watcher
+check_pings "$workdir/ping" "$LONGEST_PING_MS" "hung watcher ($when)"
+
+wait_until find_icon "$calculator_pid" || fail_now "the icon is not in the XEmbed tray"
+"$CLOSE_REQUEST" "$window"
+wait_until hidden "$window" || fail_now "a close request did not hide the window"
+process_running "$calculator_pid" || fail_now "a close request ended the program"
+find_icon "$calculator_pid" || fail_now "the icon went away with the window"
+xdotool mousemove "$icon_x" "$icon_y" click 1
+wait_until viewable "$window" || fail "a left click on the icon did not show the window"
+
+end_checks
+echo "hung watcher ($when): the window kept answering and the icon went to the XEmbed tray"
