@@ -156,11 +156,17 @@ void TapeWindow::SaveAs() {
 }
 
 bool TapeWindow::TakeKey(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
+    // Read as the calculator reads its keys, so that Ctrl+C and Ctrl+A work under any layout
+    // and with Shift held, as in the calculator's own window.
+    namespace vk = input::vk;
+    const int code = input::VirtualKeyOf(key, input::ScanCodesOfThisPlatform());
+    const input::KeyTable table = input::ChooseTable(input::ModifiersOf(key));
+    const bool ctrl = table == input::KeyTable::Ctrl;
+    if (code == vk::Escape && table == input::KeyTable::Plain) {
         close();
-    } else if (key.matches(QKeySequence::Copy)) {
+    } else if (ctrl && (code == vk::LetterA + ('C' - 'A') || code == vk::Insert)) {
         Copy();
-    } else if (key.matches(QKeySequence::SelectAll)) {
+    } else if (ctrl && code == vk::LetterA) {
         list_->selectAll();
     } else if (input::IsContextMenuKey(key)) {
         const QRect current = list_->visualRect(list_->currentIndex());

@@ -193,7 +193,7 @@ TEST_F(TapeTest, KeysTypedInTheTapeWorkTheCalculator) {
     EXPECT_EQ(Lines(), kTwoPlusThreeTimesFour);
     QTest::keyClick(&List(), Qt::Key_2, Qt::AltModifier);  // square root, Alt's table
     EXPECT_EQ(Shown().left(6), QStringLiteral("4,4721"));
-    EXPECT_TRUE(Window()->isActiveWindow()) << "the focus stays in the tape";
+    EXPECT_EQ(QApplication::activeWindow(), Window()) << "the focus stays in the tape";
     EXPECT_EQ(QApplication::focusWidget(), &List());
     EXPECT_TRUE(List().selectionModel()->selectedRows().isEmpty()) << "typing selects nothing";
 }
@@ -204,8 +204,14 @@ TEST_F(TapeTest, CtrlCCopiesTheSelectedLinesOrAllAndCtrlASelectsAll) {
     const QStringList all = Lines();
     ASSERT_EQ(all.size(), 5);
 
-    QTest::keyClick(&List(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), all.join(u'\n')) << "none selected: all";
+    using Key = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+    for (const auto& [key, modifiers] :
+         {Key{Qt::Key_C, Qt::ControlModifier}, Key{Qt::Key_Insert, Qt::ControlModifier},
+          Key{Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier}}) {
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&List(), key, modifiers);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), all.join(u'\n')) << "none selected: all";
+    }
 
     QItemSelectionModel& selection = *List().selectionModel();
     selection.select(List().model()->index(3, 0), QItemSelectionModel::Select);
