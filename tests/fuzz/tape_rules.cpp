@@ -62,9 +62,30 @@ bool ShownBy(const std::string& result, const std::string& display) {
     return shown && ParseExtended(result) == shown;
 }
 
+std::string Formatted(Extended value) {
+    return std::string(Stripped(FormatValue(value)));
+}
+
+// The operands of a fold or a percent are the registers the engine completed the operation with:
+// the number on show for the one read, the other as the formatter shows it.
+void ExpectOperands(Verdict& v, const KeyContext& k, const TapeLine& line) {
+    const Reading& r = k.reading;
+    const std::string shown(Stripped(k.before.DisplayText));
+    if (k.before.DisplayText.size() > DisplayWidth) return;
+    if (r.intoOperand) {
+        v(line.first == Formatted(r.x0), "the tape line's first operand is not X");
+        v(line.second == (r.reads ? shown : Formatted(r.y0)),
+          "the tape line's second operand is not the number read");
+    } else {
+        v(line.first == shown, "the tape line's first operand is not the number read");
+        v(line.second == Formatted(r.y0), "the tape line's second operand is not Y");
+    }
+}
+
 void ExpectLine(Verdict& v, const KeyContext& k, const TapeLine& line,
                 const std::optional<std::string>& fault) {
     v(KindOf(k.key) == line.kind, "the tape line is of another kind than its key");
+    if (line.kind == TapeKind::Fold || line.kind == TapeKind::Percent) ExpectOperands(v, k, line);
     if (fault) {
         v(line.fault == *fault && line.result.empty(),
           "the tape line of a fault does not give the fault's text");
