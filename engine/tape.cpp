@@ -207,6 +207,8 @@ class Steps {
         // A minus after a lone sign reads nothing: the operation completes with the registers.
         const bool reads = !(command_ == Command::Minus && text.back() == '-');
         if (b_.PendingOp == opNone || (reads && !Reading(text))) return std::nullopt;
+        // Two zeros leave the entry on show: nothing was computed that the display showed.
+        if (!outcome_ && a_.Accumulator == 0 && a_.Operand == 0) return std::nullopt;
         const bool afresh = StartsAfresh(InfoOf(command_).operation) && b_.ResultShown;
         TapeLine line = Fold(TapeKind::Fold, true, afresh ? 0 : b_.Accumulator);
         if (!reads) line.second = Formatted(a_.Operand);

@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         TapeCase{"5 - - 3 =", "5 - -3 = 8\n\n"}, TapeCase{"5 + - -", "5 + 0 = 5\n"},
         // = with nothing pending computes nothing; the break after a calculation comes once.
         TapeCase{"5 =", ""}, TapeCase{"2 + 3 = =", "2 + 3 = 5\n\n"},
+        // An operator key on two zeros keeps the entry on show; = shows the result.
+        TapeCase{"0 + 0 +", ""}, TapeCase{"0 + 0 =", "0 + 0 = 0\n\n"},
         TapeCase{"9 Sqrt =", "√(9) = 3\n\n"},
         // The operator keys that start afresh after a result fold with zero.
         TapeCase{"5 0 x 1 0 % X^Y", "50 × 10 % = 5\n0 × 5 = 0\n"},

@@ -46,20 +46,14 @@ bool MustWrite(const KeyContext& k) {
             return true;
         case CommandGroup::Operator:
             if (k.key.command == Command::Minus && IsSignOfMinus(b)) return false;
+            // On two zeros the entry stays on show, and nothing computed is shown.
+            if (k.after.Accumulator == 0 && k.after.Operand == 0) return false;
             return b.PendingOp != opNone && !r.Failed();
         case CommandGroup::Result:
             return k.key.command == Command::Equals && b.PendingOp != opNone && !r.Failed();
         default:
             return false;
     }
-}
-
-// A result shown as the display shows it; a fold on two zeros leaves the entry on show, which
-// reads as the same value.
-bool ShownBy(const std::string& result, const std::string& display) {
-    if (result == Stripped(display)) return true;
-    const std::optional<Extended> shown = ParseExtended(display);
-    return shown && ParseExtended(result) == shown;
 }
 
 std::string Formatted(Extended value) {
@@ -96,7 +90,7 @@ void ExpectLine(Verdict& v, const KeyContext& k, const TapeLine& line,
         v(line.result == Stripped(FormatValue(k.after.MemoryValue)),
           "the tape line of a memory key is not the register");
     } else {
-        v(ShownBy(line.result, k.after.DisplayText),
+        v(line.result == Stripped(k.after.DisplayText),
           "the tape line's result is not what the display shows");
     }
     // The argument of a function is the number on show before it.
