@@ -14,9 +14,14 @@ namespace {
 struct Caption {
     Command key;
     std::string_view text;  // a function's "X" stands for its argument
+    TapeAngle angle = TapeAngle::None;
 };
 
-// The keys' captions as the tape writes them; multiplication gets its proper sign.
+constexpr auto kArgument = TapeAngle::Argument;
+constexpr auto kResult = TapeAngle::Result;
+
+// The keys' captions as the tape writes them (multiplication gets its proper sign), and which
+// number of a trigonometric function is an angle.
 constexpr std::array kCaptions{
     Caption{Command::Add, "+"},
     Caption{Command::Minus, "-"},
@@ -35,20 +40,25 @@ constexpr std::array kCaptions{
     Caption{Command::NaturalLog, "Ln"},
     Caption{Command::DecimalLog, "Lg"},
     Caption{Command::BinaryLog, "Log"},
-    Caption{Command::Sine, "Sin"},
-    Caption{Command::Cosine, "Cos"},
-    Caption{Command::Tangent, "Tan"},
-    Caption{Command::Cotangent, "Ctg"},
-    Caption{Command::ArcSine, "ArcSin"},
-    Caption{Command::ArcCosine, "ArcCos"},
-    Caption{Command::ArcTangent, "ArcTan"},
-    Caption{Command::ArcCotangent, "ArcCtg"},
+    Caption{Command::Sine, "Sin", kArgument},
+    Caption{Command::Cosine, "Cos", kArgument},
+    Caption{Command::Tangent, "Tan", kArgument},
+    Caption{Command::Cotangent, "Ctg", kArgument},
+    Caption{Command::ArcSine, "ArcSin", kResult},
+    Caption{Command::ArcCosine, "ArcCos", kResult},
+    Caption{Command::ArcTangent, "ArcTan", kResult},
+    Caption{Command::ArcCotangent, "ArcCtg", kResult},
 };
 
-std::string_view CaptionOf(Command key) {
+const Caption* CaptionRow(Command key) {
     for (const Caption& caption : kCaptions)
-        if (caption.key == key) return caption.text;
-    return InfoOf(key).token;
+        if (caption.key == key) return &caption;
+    return nullptr;
+}
+
+std::string_view CaptionOf(Command key) {
+    const Caption* row = CaptionRow(key);
+    return row != nullptr ? row->text : InfoOf(key).token;
 }
 
 // "Sin" applied to "30°" is "Sin(30°)"; "√X" applied to "9" is "√(9)".
@@ -93,23 +103,6 @@ std::string StepText(const TapeLine& line, const TapeWords& words) {
     }
     return {};
 }
-
-}  // namespace
-
-std::string FormatTapeLine(const TapeLine& line, const TapeWords& words) {
-    if (line.kind == TapeKind::Break) return {};
-    const std::string step = StepText(line, words);
-    if (!line.fault.empty())
-        return step + ": " + (words.fault ? words.fault(line.fault) : line.fault);
-    return step + " = " + WithAngle(line.result, line.angle == TapeAngle::Result, line, words);
-}
-
-TapeBefore TapeBefore::Of(const EngineState& s) {
-    return {s.Accumulator, s.Operand,    s.MemoryValue,  s.PendingOp,    s.OperatorPressed,
-            s.ResultShown, s.RadianMode, s.AverageState, s.AverageCount, s.DisplayText};
-}
-
-namespace {
 
 // A number as the display shows it, without the padding. Only a pasted text can be longer than
 // the display; its end stands for it, as the display's window over the entry shows it.
@@ -207,6 +200,8 @@ class Steps {
         // A minus after a lone sign reads nothing: the operation completes with the registers.
         const bool reads = !(command_ == Command::Minus && text.back() == '-');
         if (b_.PendingOp == opNone || (reads && !Reading(text))) return std::nullopt;
+        // Two zeros leave the entry on show: nothing was computed that the display showed.
+        if (!outcome_ && a_.Accumulator == 0 && a_.Operand == 0) return std::nullopt;
         const bool afresh = StartsAfresh(InfoOf(command_).operation) && b_.ResultShown;
         TapeLine line = Fold(TapeKind::Fold, true, afresh ? 0 : b_.Accumulator);
         if (!reads) line.second = Formatted(a_.Operand);
@@ -233,11 +228,7 @@ class Steps {
         TapeLine line = Computed(TapeKind::Function, command_, a_, outcome_);
         line.first = Shown(b_.DisplayText);
         line.radians = b_.RadianMode;
-        if (command_ >= Command::Sine && command_ <= Command::Cotangent) {
-            line.angle = TapeAngle::Argument;
-        } else if (command_ >= Command::ArcSine && command_ <= Command::ArcCotangent) {
-            line.angle = TapeAngle::Result;
-        }
+        if (const Caption* row = CaptionRow(command_)) line.angle = row->angle;
         return line;
     }
 
@@ -294,6 +285,19 @@ class Steps {
 };
 
 }  // namespace
+
+std::string FormatTapeLine(const TapeLine& line, const TapeWords& words) {
+    if (line.kind == TapeKind::Break) return {};
+    const std::string step = StepText(line, words);
+    if (!line.fault.empty())
+        return step + ": " + (words.fault ? words.fault(line.fault) : line.fault);
+    return step + " = " + WithAngle(line.result, line.angle == TapeAngle::Result, line, words);
+}
+
+TapeBefore TapeBefore::Of(const EngineState& s) {
+    return {s.Accumulator, s.Operand,    s.MemoryValue,  s.PendingOp,    s.OperatorPressed,
+            s.ResultShown, s.RadianMode, s.AverageState, s.AverageCount, s.DisplayText};
+}
 
 TapeChange Tape::Record(Command command, const TapeBefore& before, const EngineState& after,
                         const CommandOutcome& outcome) {

@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         TapeCase{"5 - - 3 =", "5 - -3 = 8\n\n"}, TapeCase{"5 + - -", "5 + 0 = 5\n"},
         // = with nothing pending computes nothing; the break after a calculation comes once.
         TapeCase{"5 =", ""}, TapeCase{"2 + 3 = =", "2 + 3 = 5\n\n"},
+        // An operator key on two zeros keeps the entry on show; = shows the result.
+        TapeCase{"0 + 0 +", ""}, TapeCase{"0 + 0 =", "0 + 0 = 0\n\n"},
         TapeCase{"9 Sqrt =", "√(9) = 3\n\n"},
         // The operator keys that start afresh after a result fold with zero.
         TapeCase{"5 0 x 1 0 % X^Y", "50 × 10 % = 5\n0 × 5 = 0\n"},
@@ -54,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         TapeCase{"4 5 Tan", "Tan(45°) = 1\n"}, TapeCase{"4 5 Ctg", "Ctg(45°) = 1\n"},
         TapeCase{"1 ArcSin", "ArcSin(1) = 90°\n"}, TapeCase{"0 , 5 ArcCos", "ArcCos(0,5) = 60°\n"},
         TapeCase{"1 ArcTan", "ArcTan(1) = 45°\n"}, TapeCase{"1 ArcCtg", "ArcCtg(1) = 45°\n"},
+        // The angle unit shows only where the function takes or gives an angle.
+        TapeCase{"Radian 9 Sqrt", "√(9) = 3\n"}, TapeCase{"Radian 8 Log", "Log(8) = 3\n"},
         TapeCase{"Radian 0 Sin", "Sin(0 rad) = 0\n"}, TapeCase{"Radian 0 Cos", "Cos(0 rad) = 1\n"},
         TapeCase{"Radian 1 Tan", "Tan(1 rad) = 1,5574077246549022\n"},
         TapeCase{"Radian 1 Ctg", "Ctg(1 rad) = 0,6420926159343307\n"},

@@ -16,8 +16,8 @@ namespace calc::fuzz {
 namespace {
 
 using Mutation = std::function<void(EngineState&, MemoryClipboard&, std::optional<std::string>&)>;
-// Changes what the tape is told of the last key: the state after it and its outcome.
-using TapeMutation = std::function<void(EngineState&, std::optional<std::string>&)>;
+// Changes what the tape is told of the last key: the state before it, after it, and its outcome.
+using TapeMutation = std::function<void(TapeBefore&, EngineState&, std::optional<std::string>&)>;
 
 struct Verdicts {
     std::vector<std::string> earlier;  // the verdicts on every key but the last
@@ -43,13 +43,13 @@ Verdicts Press(const std::vector<std::string>& keys, const Mutation& mutate = nu
         EXPECT_NE(command, nullptr) << keys[i];
         if (command == nullptr) return verdicts;
         checker.BeforeKey(state, clipboard);
-        const TapeBefore before = TapeBefore::Of(state);
+        TapeBefore before = TapeBefore::Of(state);
         std::optional<std::string> fault = RunCommand(command->command, state, clipboard);
         const bool last = i + 1 == keys.size();
         if (last && mutate) mutate(state, clipboard, fault);
         EngineState recorded = state;
         std::optional<std::string> recordedFault = fault;
-        if (last && mutateTape) mutateTape(recorded, recordedFault);
+        if (last && mutateTape) mutateTape(before, recorded, recordedFault);
         const TapeChange change = tape.Record(command->command, before, recorded, recordedFault);
         std::string verdict = checker.AfterKey(command->command, state, clipboard, fault);
         if (verdict.empty())
@@ -162,28 +162,42 @@ struct BrokenTapeLine {
 const BrokenTapeLine kBrokenTapeLines[] = {
     {"a fold whose result is not the one shown",
      {"2", "+", "3", "="},
-     [](EngineState& s, auto&) { s.Accumulator = 6; }},
+     [](TapeBefore&, EngineState& s, auto&) { s.Accumulator = 6; }},
+    {"a fold of another first operand",
+     {"2", "+", "3", "="},
+     [](TapeBefore& b, EngineState&, auto&) { b.Accumulator = 7; }},
+    {"a fold of another second operand",
+     {"2", "+", "3", "="},
+     [](TapeBefore& b, EngineState&, auto&) { b.DisplayText = "4"; }},
     {"a function whose result is not the one shown",
      {"9", "Sqrt"},
-     [](EngineState& s, auto&) { s.Accumulator = 2; }},
+     [](TapeBefore&, EngineState& s, auto&) { s.Accumulator = 2; }},
+    {"a function of another argument",
+     {"9", "Sqrt"},
+     [](TapeBefore& b, EngineState&, auto&) { b.DisplayText = "4"; }},
     {"a memory line that is not the register",
      {"2", "M+"},
-     [](EngineState& s, auto&) { s.MemoryValue = 3; }},
+     [](TapeBefore&, EngineState& s, auto&) { s.MemoryValue = 3; }},
     {"a mean that is not the one shown",
      {"Avr", "4", "=", "Avr"},
-     [](EngineState& s, auto&) { s.Accumulator = 5; }},
+     [](TapeBefore&, EngineState& s, auto&) { s.Accumulator = 5; }},
     {"a fault written as a result",
      {"1", "/", "0", "="},
-     [](EngineState&, std::optional<std::string>& fault) { fault.reset(); }},
+     [](TapeBefore&, EngineState&, std::optional<std::string>& fault) { fault.reset(); }},
     {"a fault written with another text",
      {"1", "/", "0", "="},
-     [](EngineState&, std::optional<std::string>& fault) { fault = ErrorBoxText(kOverflow); }},
+     [](TapeBefore&, EngineState&, std::optional<std::string>& fault) {
+         fault = ErrorBoxText(kOverflow);
+     }},
     {"a refused hexadecimal toggle that writes a line",
      {"2", ",", "5", "Hex"},
-     [](EngineState& s, auto&) { s.DisplayText = "3"; }},
+     [](TapeBefore&, EngineState& s, auto&) { s.DisplayText = "3"; }},
     {"a = whose calculation stays open",
      {"2", "+", "3", "="},
-     [](EngineState& s, auto&) { s.ResultShown = false; }},
+     [](TapeBefore&, EngineState& s, auto&) { s.ResultShown = false; }},
+    {"a function that writes no line",
+     {"9", "Sqrt"},
+     [](TapeBefore& b, EngineState&, auto&) { b.DisplayText = "-"; }},
 };
 
 TEST(EngineChecker, PassesTheTapeAndCatchesEachBrokenLine) {

@@ -46,6 +46,8 @@ bool MustWrite(const KeyContext& k) {
             return true;
         case CommandGroup::Operator:
             if (k.key.command == Command::Minus && IsSignOfMinus(b)) return false;
+            // On two zeros the entry stays on show, and nothing computed is shown.
+            if (k.after.Accumulator == 0 && k.after.Operand == 0) return false;
             return b.PendingOp != opNone && !r.Failed();
         case CommandGroup::Result:
             return k.key.command == Command::Equals && b.PendingOp != opNone && !r.Failed();
@@ -54,17 +56,30 @@ bool MustWrite(const KeyContext& k) {
     }
 }
 
-// A result shown as the display shows it; a fold on two zeros leaves the entry on show, which
-// reads as the same value.
-bool ShownBy(const std::string& result, const std::string& display) {
-    if (result == Stripped(display)) return true;
-    const std::optional<Extended> shown = ParseExtended(display);
-    return shown && ParseExtended(result) == shown;
+std::string Formatted(Extended value) {
+    return std::string(Stripped(FormatValue(value)));
+}
+
+// The operands of a fold or a percent are the registers the engine completed the operation with:
+// the number on show for the one read, the other as the formatter shows it.
+void ExpectOperands(Verdict& v, const KeyContext& k, const TapeLine& line) {
+    const Reading& r = k.reading;
+    const std::string shown(Stripped(k.before.DisplayText));
+    if (k.before.DisplayText.size() > DisplayWidth) return;
+    if (r.intoOperand) {
+        v(line.first == Formatted(r.x0), "the tape line's first operand is not X");
+        v(line.second == (r.reads ? shown : Formatted(r.y0)),
+          "the tape line's second operand is not the number read");
+    } else {
+        v(line.first == shown, "the tape line's first operand is not the number read");
+        v(line.second == Formatted(r.y0), "the tape line's second operand is not Y");
+    }
 }
 
 void ExpectLine(Verdict& v, const KeyContext& k, const TapeLine& line,
                 const std::optional<std::string>& fault) {
     v(KindOf(k.key) == line.kind, "the tape line is of another kind than its key");
+    if (line.kind == TapeKind::Fold || line.kind == TapeKind::Percent) ExpectOperands(v, k, line);
     if (fault) {
         v(line.fault == *fault && line.result.empty(),
           "the tape line of a fault does not give the fault's text");
@@ -75,7 +90,7 @@ void ExpectLine(Verdict& v, const KeyContext& k, const TapeLine& line,
         v(line.result == Stripped(FormatValue(k.after.MemoryValue)),
           "the tape line of a memory key is not the register");
     } else {
-        v(ShownBy(line.result, k.after.DisplayText),
+        v(line.result == Stripped(k.after.DisplayText),
           "the tape line's result is not what the display shows");
     }
     // The argument of a function is the number on show before it.
