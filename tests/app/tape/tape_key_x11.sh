@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Ctrl+T typed as a real key (xdotool) on a private X server: it opens the tape beside the
-# calculator, against its right edge, top to top and as high as it, and typed in the tape it
-# closes the tape again.
+# calculator, against its right edge, top to top and as high as it; keys typed in the tape work
+# the calculator while the tape keeps the focus; and Ctrl+T typed in the tape closes it again.
 # Usage: tape_key_x11.sh CALCULATOR (under with_xvfb.sh).
 set -uo pipefail
 readonly CALCULATOR=$1
@@ -26,6 +26,15 @@ eval "$(xdotool getwindowgeometry --shell "$tape")"
 ((X == main_x + main_width)) || fail "the tape's left edge is at $X, not at the window's right edge $((main_x + main_width))"
 ((Y == main_y)) || fail "the tape's top is at $Y, not at the window's top $main_y"
 ((HEIGHT == main_height)) || fail "the tape is $HEIGHT high, the window $main_height"
+
+# Keys typed in the tape work the calculator, and the focus stays in the tape: Ctrl+C then
+# copies the tape's lines, not the display's number.
+set_clipboard "before"
+type_into "$tape" KP_2 KP_Add KP_3 KP_Enter ctrl+c
+wait_until clipboard_differs_from "before" || fail "Ctrl+C in the tape copied nothing"
+expected=$'2 + 3 = 5\n'
+[[ $(clipboard; echo .) == "$expected." ]] ||
+    fail "the tape copied \"$(clipboard)\", expected its lines \"$expected\""
 
 type_into "$tape" ctrl+t
 wait_until no_tape "$started" || fail "Ctrl+T in the tape did not close it"
