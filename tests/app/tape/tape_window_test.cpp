@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -172,6 +173,18 @@ TEST_F(TapeTest, ShowsEachStepNewestAtTheBottom) {
     const QModelIndex last = List().model()->index(List().model()->rowCount() - 1, 0);
     EXPECT_TRUE(List().viewport()->rect().intersects(List().visualRect(last)))
         << "the newest line is scrolled into view";
+}
+
+TEST_F(TapeTest, ScreenReadersSeeAListOfTheLines) {
+    Run({"2", "+", "3", "="});
+    OpenWithKey();
+    ASSERT_EQ(Lines().size(), 2);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&List());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Tape"));
+    ASSERT_EQ(list->childCount(), 2);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("2 + 3 = 5"));
 }
 
 // The display has the new number before the list has its line; the line comes once the event
