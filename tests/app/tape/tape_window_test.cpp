@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,38 @@ TEST_F(TapeTest, KeepsTheNewestTenThousandLines) {
     const QStringList lines = Lines();
     ASSERT_EQ(lines.size(), 10'000);
     EXPECT_EQ(lines.constLast(), QStringLiteral("%1 + 1 = %2").arg(10'005).arg(10'006));
+}
+
+// The tape in German: the window's texts and the words of its lines from the catalogue, the
+// numbers as the display shows them.
+class TapeLanguageTest : public TapeTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(german.load(QStringLiteral(":/i18n/calculator_de")));
+        QCoreApplication::installTranslator(&german);
+        TapeTest::SetUp();
+    }
+    void TearDown() override {
+        TapeTest::TearDown();
+        QCoreApplication::removeTranslator(&german);
+    }
+    QTranslator german;
+};
+
+TEST_F(TapeLanguageTest, ShowsTheCataloguesWords) {
+    Run({"Avr", "2", "=", "4", "=", "9", "=", "Avr", "1", "/", "0"});
+    EXPECT_FALSE(form->RunCommand(Command::Equals));
+    Run({"Clear", "5", "M+", "Clear", "Radian", "1", "Sin"});
+    OpenWithKey();
+    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Rechenstreifen"));
+    EXPECT_EQ(TapeItem()->text(), QStringLiteral("Rechenstreifen"));
+    EXPECT_EQ(TapeMenuItem(tape_name::kClearItem)->text(), QStringLiteral("Rechenstreifen leeren"));
+    const QStringList lines = Lines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("Mittelwert aus 3 = 5"));
+    EXPECT_EQ(lines[1], QStringLiteral("1 / 0: Gleitkommadivision durch null."));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Speicher + 5 = 5"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Sin(1 rad) = 0,84"))) << lines[3].toStdString();
 }
 
 class TapeSaveTest : public TapeTest {
