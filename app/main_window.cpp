@@ -25,6 +25,7 @@
 #include "program_icon.h"
 #include "screen_reader.h"
 #include "status_line.h"
+#include "tape_controller.h"
 #include "tray_icon.h"
 #include "window_placement.h"
 #include "window_style.h"
@@ -65,8 +66,10 @@ TForm1::TForm1(QWidget* parent)
     twinRelease_.setInterval(kTwinPressMs);
     connect(&twinRelease_, &QTimer::timeout, this, &TForm1::ReleaseTwin);
 
-    new input::KeyPreview(
-        this, [this](const input::KeyDecision& d) { OnKey(d); }, [this] { OpenDisplayMenu(); });
+    auto* keys = new input::KeyPreview(
+        this, [this](const input::KeyDecision& d) { OnKey(d); }, [this] { OpenDisplayMenu(); },
+        [this](input::WindowKey) { tape_->Toggle(); });
+    tape_ = new TapeController(*this, *keys);
     // The error box and the display's menu are kept and shown again and again (see the guard).
     new FocusLinkGuard(this);
 
@@ -189,6 +192,13 @@ void TForm1::BuildDisplayMenu() {
     pasteItem->setObjectName(QLatin1String(object_name::kPasteItem));
     connect(pasteItem, &QAction::triggered, this,
             [this] { Perform(Command::PasteMenu, AfterCommand::Stay); });
+    displayMenu_->addSeparator();
+    QAction* tapeItem = displayMenu_->addAction(QCoreApplication::translate("TForm1", "Tape"));
+    tapeItem->setObjectName(QLatin1String(object_name::kTapeItem));
+    tapeItem->setCheckable(true);
+    connect(tapeItem, &QAction::triggered, this, [this] { tape_->Toggle(); });
+    connect(displayMenu_, &QMenu::aboutToShow, this,
+            [this, tapeItem] { tapeItem->setChecked(tape_->IsOpen()); });
     connect(display_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { displayMenu_->popup(display_->mapToGlobal(at)); });
 }
@@ -226,7 +236,7 @@ bool TForm1::RunCommand(Command command) {
 }
 
 bool TForm1::RunCommand(Command command, Clipboard& clipboard) {
-    const CommandOutcome fault = calc::RunCommand(command, engine_, clipboard);
+    const CommandOutcome fault = tape_->Run(command, engine_, clipboard);
     // A command stopped by a fault keeps what it did before the fault, and that is shown too.
     RefreshDisplay();
     if (fault) reportError_(this, FaultText(*fault));

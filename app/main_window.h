@@ -25,6 +25,7 @@ namespace calc::app {
 
 class DisplayField;
 class StatusLine;
+class TapeController;
 class TrayIcon;
 
 // The calculator window: the display area and the keypad, each control bound to one engine
@@ -46,6 +47,8 @@ class TForm1 final : public QWidget {
     QWidget* averageKey() const;
     // The notification-area icon; null until the window is first on the screen.
     TrayIcon* trayIcon() const { return trayIcon_; }
+    // The tape of the session's calculations; its window is built when it is first opened.
+    TapeController& tape() const { return *tape_; }
 
     // Runs one engine command at once and shows the engine state; a paste reads Qt's clipboard
     // (the window's own keys and clicks fetch its text first, see Perform). False when a fault
@@ -87,6 +90,7 @@ class TForm1 final : public QWidget {
 
     StatusLine* statusLine_ = nullptr;
     TrayIcon* trayIcon_ = nullptr;
+    TapeController* tape_ = nullptr;
     DisplayField* display_ = nullptr;
     QLineEdit* statusField_ = nullptr;
     QLineEdit* memoryMark_ = nullptr;

@@ -17,6 +17,7 @@ inline constexpr char kKeypad[] = "Panel2";
 inline constexpr char kDisplayMenu[] = "PopupMenu2";
 inline constexpr char kCopyItem[] = "Copy1";
 inline constexpr char kPasteItem[] = "Paste1";
+inline constexpr char kTapeItem[] = "Tape1";
 inline constexpr char kTick[] = "Timer1";
 inline constexpr char kTrayMenu[] = "PopupMenu1";
 inline constexpr char kShowItem[] = "Restore1";

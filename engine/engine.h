@@ -13,5 +13,6 @@
 #include "hex_text.h"
 #include "hex_toggle.h"
 #include "memory.h"
+#include "tape.h"
 #include "unary.h"
 #include "value_format.h"

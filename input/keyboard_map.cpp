@@ -103,6 +103,10 @@ constexpr std::array kPlainTable{
     KeyBinding{vk::Oem2, Command::Divide},
 };
 
+constexpr std::array kWindowKeys{
+    WindowKeyBinding{KeyTable::Ctrl, Letter('T'), WindowKey::Tape},
+};
+
 bool LeftToWindow(int code, Modifiers m) {
     switch (code) {
         case vk::Tab:
@@ -140,6 +144,18 @@ std::span<const KeyBinding> Bindings(KeyTable table) {
             break;
     }
     return kPlainTable;
+}
+
+std::span<const WindowKeyBinding> WindowKeys() {
+    return kWindowKeys;
+}
+
+std::optional<WindowKey> WindowKeyOf(int code, Modifiers m) {
+    const KeyTable table = ChooseTable(m);
+    for (const WindowKeyBinding& binding : kWindowKeys) {
+        if (binding.table == table && binding.code == code) return binding.key;
+    }
+    return std::nullopt;
 }
 
 std::optional<KeyDecision> DecideKey(int code, Modifiers m) {

@@ -74,6 +74,22 @@ KeyTable ChooseTable(Modifiers m);
 // The keys of one table; the plain table includes the number pad and Enter.
 std::span<const KeyBinding> Bindings(KeyTable table);
 
+// Keys of the window itself, which run no command of the calculator: Ctrl+T opens and closes
+// the tape. Their codes are free in the tables of their modifiers.
+enum class WindowKey { Tape };
+
+struct WindowKeyBinding {
+    KeyTable table;
+    int code;
+    WindowKey key;
+};
+
+std::span<const WindowKeyBinding> WindowKeys();
+
+// The window's key that `code` with the modifiers `m` is, if any; the tables' rule of the first
+// modifier held applies to them too.
+std::optional<WindowKey> WindowKeyOf(int code, Modifiers m);
+
 // Nothing for the keys left to the window's own handling (Tab and the arrows move the focus,
 // Space presses the focused button).
 std::optional<KeyDecision> DecideKey(int code, Modifiers m);

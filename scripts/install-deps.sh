@@ -22,6 +22,8 @@ packages=(
   clang-format shellcheck ccache lintian man-db mandoc git
   # The screen reader's side of the accessibility bus, and keyboard layouts set on the X server.
   at-spi2-core python3-pyatspi python3-gi x11-xkb-utils
+  # The key-to-display benchmark's probe: keys through XTEST, the display's repaint through DAMAGE.
+  libxcb-xtest0-dev libxcb-damage0-dev
 )
 
 missing=()

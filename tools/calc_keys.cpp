@@ -3,6 +3,7 @@
 //   calc-keys 1 2 + 3 =          one readable line per token
 //   calc-keys --jsonl            one JSON array of tokens per input line, one JSON array out,
 //                                written key by key
+//   calc-keys --tape 2 + 3 =     the tape of the keys: a line for each step computed
 //
 // "clip:TEXT" puts TEXT on the tool's clipboard as another program would.
 
@@ -174,13 +175,30 @@ int RunJsonLines() {
     return std::cin.bad() ? 1 : 0;
 }
 
-int RunArguments(const std::vector<std::string>& tokens) {
+bool AllKeyTokens(const std::vector<std::string>& tokens) {
     for (const auto& token : tokens) {
         if (!calc::IsKeyToken(token)) {
             std::cerr << "calc-keys: unknown key token: " << token << '\n';
-            return 2;
+            return false;
         }
     }
+    return true;
+}
+
+int RunTape(const std::vector<std::string>& tokens) {
+    if (!AllKeyTokens(tokens)) return 2;
+    calc::EngineState state;
+    calc::MemoryClipboard clipboard;
+    calc::Tape tape;
+    for (const auto& token : tokens)
+        calc::PressToken(token, state, clipboard, &tape);
+    for (const calc::TapeLine& line : tape.Lines())
+        std::printf("%s\n", calc::FormatTapeLine(line).c_str());
+    return 0;
+}
+
+int RunArguments(const std::vector<std::string>& tokens) {
+    if (!AllKeyTokens(tokens)) return 2;
     calc::EngineState state;
     calc::MemoryClipboard clipboard;
     for (const auto& token : tokens) {
@@ -199,8 +217,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && args[0] == "--jsonl") return RunJsonLines();
     if (args.empty() || args[0] == "--help") {
-        std::cerr << "usage: calc-keys TOKEN...   or   calc-keys --jsonl < lines\n";
+        std::cerr << "usage: calc-keys TOKEN...   or   calc-keys --tape TOKEN...   or   "
+                     "calc-keys --jsonl < lines\n";
         return args.empty() ? 2 : 0;
     }
+    if (args[0] == "--tape") return RunTape({args.begin() + 1, args.end()});
     return RunArguments(args);
 }

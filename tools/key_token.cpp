@@ -24,13 +24,15 @@ bool IsKeyToken(std::string_view token) {
     return ClipTokenText(token) || FindCommand(token) != nullptr;
 }
 
-CommandOutcome PressToken(std::string_view token, EngineState& state, MemoryClipboard& clipboard) {
+CommandOutcome PressToken(std::string_view token, EngineState& state, MemoryClipboard& clipboard,
+                          Tape* tape) {
     if (const auto text = ClipTokenText(token)) {
         clipboard.SetText(*text);
         return std::nullopt;
     }
     const CommandInfo* command = FindCommand(token);
     if (command == nullptr) throw std::invalid_argument("unknown key token: " + std::string(token));
+    if (tape != nullptr) return RunCommandOnTape(command->command, state, clipboard, *tape);
     return RunCommand(command->command, state, clipboard);
 }
 

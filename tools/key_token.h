@@ -22,7 +22,9 @@ std::string ClipToken(std::string_view text);
 bool IsKeyToken(std::string_view token);
 
 // Presses one token on the engine: a "clip:" token fills the clipboard, a command runs and gives
-// the text of its error box, if it faulted. Throws std::invalid_argument for an unknown token.
-CommandOutcome PressToken(std::string_view token, EngineState& state, MemoryClipboard& clipboard);
+// the text of its error box, if it faulted, and writes its lines on the tape, if one is given.
+// Throws std::invalid_argument for an unknown token.
+CommandOutcome PressToken(std::string_view token, EngineState& state, MemoryClipboard& clipboard,
+                          Tape* tape = nullptr);
 
 }  // namespace calc

@@ -550,6 +550,64 @@ Kopieren - Ctrl-C,Ctrl-Ins</translation>
         <source>Memory mark</source>
         <translation>Speicheranzeige</translation>
     </message>
+    <message>
+        <source>Tape</source>
+        <translation>Rechenstreifen</translation>
+    </message>
+</context>
+<context>
+    <name>Tape</name>
+    <message>
+        <source>Save tape</source>
+        <translation>Rechenstreifen speichern</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Clear tape</source>
+        <translation>Rechenstreifen leeren</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1.</source>
+        <translation>Der Rechenstreifen konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWord</name>
+    <message>
+        <source> rad</source>
+        <translation> rad</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Average of %1</source>
+        <translation>Mittelwert aus %1</translation>
+    </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>

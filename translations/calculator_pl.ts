@@ -550,6 +550,64 @@ Kopiuj - Ctrl-C,Ctrl-Ins</translation>
         <source>Memory mark</source>
         <translation>Znacznik pamięci</translation>
     </message>
+    <message>
+        <source>Tape</source>
+        <translation>Taśma</translation>
+    </message>
+</context>
+<context>
+    <name>Tape</name>
+    <message>
+        <source>Save tape</source>
+        <translation>Zapisz taśmę</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Taśma</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Clear tape</source>
+        <translation>Wyczyść taśmę</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Zapisz jako…</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1.</source>
+        <translation>Nie udało się zapisać taśmy w %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWord</name>
+    <message>
+        <source> rad</source>
+        <translation> rad</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Pamięć</translation>
+    </message>
+    <message>
+        <source>Average of %1</source>
+        <translation>Średnia z %1</translation>
+    </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>

@@ -550,6 +550,64 @@
         <source>Memory mark</source>
         <translation>Отметка памяти</translation>
     </message>
+    <message>
+        <source>Tape</source>
+        <translation>Лента</translation>
+    </message>
+</context>
+<context>
+    <name>Tape</name>
+    <message>
+        <source>Save tape</source>
+        <translation>Сохранить ленту</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Лента</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Clear tape</source>
+        <translation>Очистить ленту</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1.</source>
+        <translation>Не удалось сохранить ленту в %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWord</name>
+    <message>
+        <source> rad</source>
+        <translation> рад</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Память</translation>
+    </message>
+    <message>
+        <source>Average of %1</source>
+        <translation>Среднее из %1</translation>
+    </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>

@@ -550,6 +550,64 @@ Kopyala - Ctrl-C,Ctrl-Ins</translation>
         <source>Memory mark</source>
         <translation>Bellek işareti</translation>
     </message>
+    <message>
+        <source>Tape</source>
+        <translation>Şerit</translation>
+    </message>
+</context>
+<context>
+    <name>Tape</name>
+    <message>
+        <source>Save tape</source>
+        <translation>Şeridi kaydet</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Metin dosyaları (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Şerit</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message>
+        <source>Clear tape</source>
+        <translation>Şeridi temizle</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Farklı kaydet…</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1.</source>
+        <translation>Şerit %1 konumuna kaydedilemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWord</name>
+    <message>
+        <source> rad</source>
+        <translation> rad</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Bellek</translation>
+    </message>
+    <message>
+        <source>Average of %1</source>
+        <translation>%1 sonucun ortalaması</translation>
+    </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>

@@ -550,6 +550,64 @@
         <source>Memory mark</source>
         <translation>Позначка пам&apos;яті</translation>
     </message>
+    <message>
+        <source>Tape</source>
+        <translation>Стрічка</translation>
+    </message>
+</context>
+<context>
+    <name>Tape</name>
+    <message>
+        <source>Save tape</source>
+        <translation>Зберегти стрічку</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстові файли (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Стрічка</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Виділити все</translation>
+    </message>
+    <message>
+        <source>Clear tape</source>
+        <translation>Очистити стрічку</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Зберегти як…</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1.</source>
+        <translation>Не вдалося зберегти стрічку в %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWord</name>
+    <message>
+        <source> rad</source>
+        <translation> рад</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Пам&apos;ять</translation>
+    </message>
+    <message>
+        <source>Average of %1</source>
+        <translation>Середнє з %1</translation>
+    </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>

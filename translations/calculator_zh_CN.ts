@@ -550,6 +550,64 @@
         <source>Memory mark</source>
         <translation>存储标记</translation>
     </message>
+    <message>
+        <source>Tape</source>
+        <translation>纸带</translation>
+    </message>
+</context>
+<context>
+    <name>Tape</name>
+    <message>
+        <source>Save tape</source>
+        <translation>保存纸带</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>纸带</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Clear tape</source>
+        <translation>清空纸带</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>另存为…</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1.</source>
+        <translation>无法将纸带保存到 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWord</name>
+    <message>
+        <source> rad</source>
+        <translation> rad</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>存储器</translation>
+    </message>
+    <message>
+        <source>Average of %1</source>
+        <translation>%1 个结果的平均值</translation>
+    </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>

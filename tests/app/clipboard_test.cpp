@@ -49,11 +49,14 @@ TEST_F(ClipboardTest, ContextMenuOfTheDisplayOffersCopyAndPaste) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(QApplication::activePopupWidget(), menu);
     const QList<QAction*> items = menu->actions();
-    ASSERT_EQ(items.size(), 2);
+    ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0]->objectName(), QLatin1String(object_name::kCopyItem));
     EXPECT_EQ(items[0]->text(), QStringLiteral("Copy "));
     EXPECT_EQ(items[1]->objectName(), QLatin1String(object_name::kPasteItem));
     EXPECT_EQ(items[1]->text(), QStringLiteral("Paste    "));
+    // Then the tape's item, after a separator.
+    EXPECT_TRUE(items[2]->isSeparator());
+    EXPECT_EQ(items[3]->objectName(), QLatin1String(object_name::kTapeItem));
     menu->close();
 }
 

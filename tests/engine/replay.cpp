@@ -7,7 +7,7 @@
 namespace calc::testing {
 
 Replay& Replay::Key(const std::string& token) {
-    if (CommandOutcome fault = PressToken(token, state, clipboard)) error = fault;
+    if (CommandOutcome fault = PressToken(token, state, clipboard, &tape)) error = fault;
     return *this;
 }
 
@@ -21,6 +21,13 @@ Replay& Replay::Keys(std::string_view tokens) {
 std::string Replay::Shown() const {
     const auto first = state.DisplayText.find_first_not_of(' ');
     return first == std::string::npos ? "" : state.DisplayText.substr(first);
+}
+
+std::string Replay::TapeText() const {
+    std::string text;
+    for (const TapeLine& line : tape.Lines())
+        text += FormatTapeLine(line) + "\n";
+    return text;
 }
 
 Replay Play(std::string_view tokens) {

@@ -16,17 +16,22 @@ namespace calc::fuzz {
 namespace {
 
 using Mutation = std::function<void(EngineState&, MemoryClipboard&, std::optional<std::string>&)>;
+// Changes what the tape is told of the last key: the state before it, after it, and its outcome.
+using TapeMutation = std::function<void(TapeBefore&, EngineState&, std::optional<std::string>&)>;
 
 struct Verdicts {
     std::vector<std::string> earlier;  // the verdicts on every key but the last
     std::string last;
 };
 
-// Presses the keys on a fresh calculator with the checker watching; the mutation, if any, is
-// applied to the outcome of the last key before the checker sees it.
-Verdicts Press(const std::vector<std::string>& keys, const Mutation& mutate = nullptr) {
+// Presses the keys on a fresh calculator with the checker watching the engine and the tape; the
+// mutation, if any, is applied to the outcome of the last key before the checker sees it, the
+// tape mutation to what the tape records of it.
+Verdicts Press(const std::vector<std::string>& keys, const Mutation& mutate = nullptr,
+               const TapeMutation& mutateTape = nullptr) {
     EngineState state;
     MemoryClipboard clipboard;
+    Tape tape;
     EngineChecker checker;
     Verdicts verdicts;
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -38,10 +43,17 @@ Verdicts Press(const std::vector<std::string>& keys, const Mutation& mutate = nu
         EXPECT_NE(command, nullptr) << keys[i];
         if (command == nullptr) return verdicts;
         checker.BeforeKey(state, clipboard);
+        TapeBefore before = TapeBefore::Of(state);
         std::optional<std::string> fault = RunCommand(command->command, state, clipboard);
         const bool last = i + 1 == keys.size();
         if (last && mutate) mutate(state, clipboard, fault);
+        EngineState recorded = state;
+        std::optional<std::string> recordedFault = fault;
+        if (last && mutateTape) mutateTape(before, recorded, recordedFault);
+        const TapeChange change = tape.Record(command->command, before, recorded, recordedFault);
         std::string verdict = checker.AfterKey(command->command, state, clipboard, fault);
+        if (verdict.empty())
+            verdict = checker.TapeAfterKey(command->command, state, fault, tape, change);
         if (last) {
             verdicts.last = std::move(verdict);
         } else if (!verdict.empty()) {
@@ -136,6 +148,64 @@ TEST(EngineChecker, PassesTheEngineAndCatchesEachBrokenKey) {
         EXPECT_TRUE(honest.earlier.empty()) << c.what << ": " << honest.earlier.front();
         EXPECT_EQ(honest.last, "") << c.what;
         const Verdicts broken = Press(c.keys, c.mutate);
+        EXPECT_NE(broken.last, "") << c.what;
+    }
+}
+
+struct BrokenTapeLine {
+    const char* what;
+    std::vector<std::string> keys;
+    TapeMutation mutate;
+};
+
+// Each case: a key sequence, and a way the tape could get the line of its last key wrong.
+const BrokenTapeLine kBrokenTapeLines[] = {
+    {"a fold whose result is not the one shown",
+     {"2", "+", "3", "="},
+     [](TapeBefore&, EngineState& s, auto&) { s.Accumulator = 6; }},
+    {"a fold of another first operand",
+     {"2", "+", "3", "="},
+     [](TapeBefore& b, EngineState&, auto&) { b.Accumulator = 7; }},
+    {"a fold of another second operand",
+     {"2", "+", "3", "="},
+     [](TapeBefore& b, EngineState&, auto&) { b.DisplayText = "4"; }},
+    {"a function whose result is not the one shown",
+     {"9", "Sqrt"},
+     [](TapeBefore&, EngineState& s, auto&) { s.Accumulator = 2; }},
+    {"a function of another argument",
+     {"9", "Sqrt"},
+     [](TapeBefore& b, EngineState&, auto&) { b.DisplayText = "4"; }},
+    {"a memory line that is not the register",
+     {"2", "M+"},
+     [](TapeBefore&, EngineState& s, auto&) { s.MemoryValue = 3; }},
+    {"a mean that is not the one shown",
+     {"Avr", "4", "=", "Avr"},
+     [](TapeBefore&, EngineState& s, auto&) { s.Accumulator = 5; }},
+    {"a fault written as a result",
+     {"1", "/", "0", "="},
+     [](TapeBefore&, EngineState&, std::optional<std::string>& fault) { fault.reset(); }},
+    {"a fault written with another text",
+     {"1", "/", "0", "="},
+     [](TapeBefore&, EngineState&, std::optional<std::string>& fault) {
+         fault = ErrorBoxText(kOverflow);
+     }},
+    {"a refused hexadecimal toggle that writes a line",
+     {"2", ",", "5", "Hex"},
+     [](TapeBefore&, EngineState& s, auto&) { s.DisplayText = "3"; }},
+    {"a = whose calculation stays open",
+     {"2", "+", "3", "="},
+     [](TapeBefore&, EngineState& s, auto&) { s.ResultShown = false; }},
+    {"a function that writes no line",
+     {"9", "Sqrt"},
+     [](TapeBefore& b, EngineState&, auto&) { b.DisplayText = "-"; }},
+};
+
+TEST(EngineChecker, PassesTheTapeAndCatchesEachBrokenLine) {
+    for (const BrokenTapeLine& c : kBrokenTapeLines) {
+        const Verdicts honest = Press(c.keys);
+        EXPECT_TRUE(honest.earlier.empty()) << c.what << ": " << honest.earlier.front();
+        EXPECT_EQ(honest.last, "") << c.what;
+        const Verdicts broken = Press(c.keys, nullptr, c.mutate);
         EXPECT_NE(broken.last, "") << c.what;
     }
 }

@@ -57,12 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     calc::EngineState state;
     calc::MemoryClipboard clipboard;
+    calc::Tape tape;
+    calc::TapeChange change;
     EngineChecker checker;
     StepReader reader(input);
     Step step;
     while (reader.Next(step)) {
         std::string broken;
         std::optional<std::string> fault;
+        change = {};
         switch (step.kind) {
             case Step::Kind::Clip:
                 clipboard.SetText(step.clipText);
@@ -74,14 +77,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case Step::Kind::Key:
                 checker.BeforeKey(state, clipboard);
-                fault = calc::RunCommand(step.command->command, state, clipboard);
+                fault =
+                    calc::RunCommandOnTape(step.command->command, state, clipboard, tape, &change);
                 broken = checker.AfterKey(step.command->command, state, clipboard, fault);
+                if (broken.empty())
+                    broken =
+                        checker.TapeAfterKey(step.command->command, state, fault, tape, change);
                 break;
         }
         if (TraceWanted()) {
             std::fprintf(stderr, "%-12s %s%s%s\n", StepLine(step).c_str(),
                          EngineChecker::Describe(EngineChecker::Capture(state)).c_str(),
                          fault ? " fault: " : "", fault ? fault->c_str() : "");
+            for (std::size_t i = tape.Lines().size() - change.added; i < tape.Lines().size(); ++i)
+                std::fprintf(stderr, "  tape: %s\n", calc::FormatTapeLine(tape.Lines()[i]).c_str());
         }
         if (!broken.empty()) ReportBrokenRule(reader.Consumed(), broken, checker, state);
     }

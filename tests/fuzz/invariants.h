@@ -9,6 +9,7 @@
 #include "clipboard.h"
 #include "commands.h"
 #include "engine_state.h"
+#include "tape.h"
 
 namespace calc::fuzz {
 
@@ -30,6 +31,14 @@ class EngineChecker {
     // the command table.
     std::string AfterKey(Command command, const EngineState& s, const Clipboard& clipboard,
                          const std::optional<std::string>& fault);
+
+    // After the same key: the lines it wrote at the end of the tape (change). Every line's result
+    // is a value the display showed at that step (the register for a memory line); a fault is
+    // written as the step and the fault's text; only a completed "=" closes a calculation; keys
+    // that compute nothing write nothing, and keys that compute write their line.
+    std::string TapeAfterKey(Command command, const EngineState& s,
+                             const std::optional<std::string>& fault, const Tape& tape,
+                             TapeChange change) const;
 
     struct Snapshot {
         Extended X = 0, Y = 0, M = 0;

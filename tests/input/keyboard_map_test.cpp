@@ -79,5 +79,29 @@ TEST(KeyboardMap, EachKeyOnceAndEachWithItsTwinOnScreen) {
     }
 }
 
+Modifiers HeldFor(KeyTable table) {
+    return {.ctrl = table == KeyTable::Ctrl,
+            .alt = table == KeyTable::Alt,
+            .shift = table == KeyTable::Shift};
+}
+
+// The window's keys take codes that mean nothing in their tables, and follow the tables' rule
+// of the first modifier held.
+TEST(KeyboardMap, WindowKeysAreFreeInTheirTables) {
+    ASSERT_FALSE(WindowKeys().empty());
+    for (const WindowKeyBinding& w : WindowKeys()) {
+        const auto decision = DecideKey(w.code, HeldFor(w.table));
+        ASSERT_TRUE(decision.has_value()) << w.code;
+        EXPECT_EQ(decision->binding, nullptr) << w.code;
+        EXPECT_EQ(WindowKeyOf(w.code, HeldFor(w.table)), w.key);
+    }
+    const int t = vk::LetterA + ('T' - 'A');
+    EXPECT_EQ(WindowKeyOf(t, {.ctrl = true}), WindowKey::Tape);
+    EXPECT_EQ(WindowKeyOf(t, {.ctrl = true, .shift = true}), WindowKey::Tape);
+    EXPECT_EQ(WindowKeyOf(t, {}), std::nullopt) << "plain T is the tangent";
+    EXPECT_EQ(WindowKeyOf(t, {.alt = true}), std::nullopt) << "Alt+T is the arc tangent";
+    EXPECT_EQ(WindowKeyOf(vk::LetterA, {.ctrl = true}), std::nullopt);
+}
+
 }  // namespace
 }  // namespace calc::input

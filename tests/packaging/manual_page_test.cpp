@@ -21,6 +21,8 @@ namespace vk = input::vk;
 
 std::vector<std::string> KeysOfTheMap() {
     std::vector<std::string> names;
+    for (const auto& windowKey : input::WindowKeys())
+        names.push_back(KeyName(windowKey.table, windowKey.code));
     for (const KeyTable table : input::kKeyTables) {
         for (const auto& binding : input::Bindings(table)) {
             const std::string name = KeyName(table, binding.code);
