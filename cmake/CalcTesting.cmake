@@ -50,18 +50,16 @@ function(calc_tier_enabled var)
   endforeach()
 endfunction()
 
-# The tiers whose tests start processes (display servers, buses, the program); no_process_left
-# runs after them.
-set(calc_process_tiers x11 desktop package)
 # The lock that keeps the tests that compare a time apart from each other (see TIMING below).
 set(calc_timing_lock calc_timing)
 
 # Sets PROPERTIES_VAR to the CTest properties of a test of TIER (its label, its time limit:
 # TIMEOUT or the tier's, and the given PROPERTIES) and ENVIRONMENT_VAR to its environment (the
 # tier's, then ENVIRONMENT). PROCESSES marks a test that starts processes (servers, buses, the
-# program), after which no_process_left looks for any left. TIMING marks a test that compares a
-# time (a ping's answer, a paste's end, an icon's arrival) with a bound: CTest runs no two of them
-# at once, so that one does not slow the other down.
+# program), after which no_process_left looks for any left; its tier joins the global property
+# calc_process_tiers, the tiers that no_process_left follows. TIMING marks a test that compares
+# a time (a ping's answer, a paste's end, an icon's arrival) with a bound: CTest runs no two of
+# them at once, so that one does not slow the other down.
 function(calc_test_properties properties_var environment_var)
   cmake_parse_arguments(PARSE_ARGV 2 arg "PROCESSES;TIMING" "TIMEOUT"
     "TIER;ENVIRONMENT;PROPERTIES")
@@ -72,10 +70,6 @@ function(calc_test_properties properties_var environment_var)
     if(NOT tier IN_LIST calc_test_tiers)
       message(FATAL_ERROR "a test needs one of the tiers ${calc_test_tiers}, not \"${tier}\"")
     endif()
-    if(arg_PROCESSES AND NOT tier IN_LIST calc_process_tiers)
-      message(FATAL_ERROR "a test that starts processes belongs to the tiers "
-        "${calc_process_tiers}, after which no_process_left looks for what is left")
-    endif()
   endforeach()
   list(GET arg_TIER 0 first_tier)
   if(NOT arg_TIMEOUT)
@@ -84,6 +78,7 @@ function(calc_test_properties properties_var environment_var)
   set(properties LABELS ${first_tier} TIMEOUT ${arg_TIMEOUT})
   if(arg_PROCESSES)
     list(APPEND properties FIXTURES_REQUIRED test_processes)
+    set_property(GLOBAL APPEND PROPERTY calc_process_tiers ${arg_TIER})
   endif()
   if(arg_TIMING)
     list(APPEND properties RESOURCE_LOCK ${calc_timing_lock})
