@@ -50,48 +50,79 @@ function(calc_tier_enabled var)
   endforeach()
 endfunction()
 
+# The lock that keeps the tests that compare a time apart from each other (see TIMING below).
+set(calc_timing_lock calc_timing)
+
 # Sets PROPERTIES_VAR to the CTest properties of a test of TIER (its label, its time limit:
 # TIMEOUT or the tier's, and the given PROPERTIES) and ENVIRONMENT_VAR to its environment (the
 # tier's, then ENVIRONMENT). PROCESSES marks a test that starts processes (servers, buses, the
-# program), after which no_process_left looks for any left.
+# program), after which no_process_left looks for any left; its tier joins the global property
+# calc_process_tiers, the tiers that no_process_left follows. TIMING marks a test that compares
+# a time (a ping's answer, a paste's end, an icon's arrival) with a bound: CTest runs no two of
+# them at once, so that one does not slow the other down.
 function(calc_test_properties properties_var environment_var)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "PROCESSES" "TIER;TIMEOUT" "ENVIRONMENT;PROPERTIES")
-  if(NOT arg_TIER IN_LIST calc_test_tiers)
-    message(FATAL_ERROR "a test needs one of the tiers ${calc_test_tiers}, not \"${arg_TIER}\"")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "PROCESSES;TIMING" "TIMEOUT"
+    "TIER;ENVIRONMENT;PROPERTIES")
+  if(NOT arg_TIER)
+    message(FATAL_ERROR "a test needs one of the tiers ${calc_test_tiers}")
   endif()
+  foreach(tier IN LISTS arg_TIER)
+    if(NOT tier IN_LIST calc_test_tiers)
+      message(FATAL_ERROR "a test needs one of the tiers ${calc_test_tiers}, not \"${tier}\"")
+    endif()
+  endforeach()
+  list(GET arg_TIER 0 first_tier)
   if(NOT arg_TIMEOUT)
-    set(arg_TIMEOUT ${calc_test_timeout_${arg_TIER}})
+    set(arg_TIMEOUT ${calc_test_timeout_${first_tier}})
   endif()
-  set(properties LABELS ${arg_TIER} TIMEOUT ${arg_TIMEOUT})
+  set(properties LABELS ${first_tier} TIMEOUT ${arg_TIMEOUT})
   if(arg_PROCESSES)
     list(APPEND properties FIXTURES_REQUIRED test_processes)
+    set_property(GLOBAL APPEND PROPERTY calc_process_tiers ${arg_TIER})
+  endif()
+  if(arg_TIMING)
+    list(APPEND properties RESOURCE_LOCK ${calc_timing_lock})
   endif()
   list(APPEND properties ${arg_PROPERTIES})
   set(${properties_var} "${properties}" PARENT_SCOPE)
-  set(${environment_var} ${calc_test_environment_${arg_TIER}} ${arg_ENVIRONMENT} PARENT_SCOPE)
+  set(${environment_var} ${calc_test_environment_${first_tier}} ${arg_ENVIRONMENT} PARENT_SCOPE)
 endfunction()
 
-# calc_add_test(NAME name TIER tier COMMAND command... [TIMEOUT s] [PROCESSES]
+# calc_add_test(NAME name TIER tier... COMMAND command... [TIMEOUT s] [PROCESSES] [TIMING]
 #               [ENVIRONMENT var=value...] [PROPERTIES name value...])
-# Adds one test, unless the build leaves its tier out.
+# Adds one test, unless the build leaves its tier out. A test of several tiers (a check that
+# follows them all) runs where the build runs any of them, and carries the label of each it runs;
+# its time limit and environment are those of the first tier.
 function(calc_add_test)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "PROCESSES" "NAME;TIER;TIMEOUT"
-    "COMMAND;ENVIRONMENT;PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "PROCESSES;TIMING" "NAME;TIMEOUT"
+    "TIER;COMMAND;ENVIRONMENT;PROPERTIES")
   calc_tier_enabled(enabled ${arg_TIER})
   if(NOT enabled)
     return()
   endif()
-  set(processes)
-  if(arg_PROCESSES)
-    set(processes PROCESSES)
-  endif()
+  set(marks)
+  foreach(mark PROCESSES TIMING)
+    if(arg_${mark})
+      list(APPEND marks ${mark})
+    endif()
+  endforeach()
   calc_test_properties(properties environment TIER ${arg_TIER} TIMEOUT "${arg_TIMEOUT}"
-    ${processes} ENVIRONMENT ${arg_ENVIRONMENT} PROPERTIES ${arg_PROPERTIES})
-  if(arg_TIER IN_LIST calc_test_titled_tiers)
-    list(APPEND environment "CALC_WINDOW_TITLE=${CALC_WINDOW_TITLE}")
-  endif()
+    ${marks} ENVIRONMENT ${arg_ENVIRONMENT} PROPERTIES ${arg_PROPERTIES})
+  foreach(tier IN LISTS arg_TIER)
+    if(tier IN_LIST calc_test_titled_tiers)
+      list(APPEND environment "CALC_WINDOW_TITLE=${CALC_WINDOW_TITLE}")
+      break()
+    endif()
+  endforeach()
   add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
   set_tests_properties(${arg_NAME} PROPERTIES ${properties})
+  set(labels)
+  foreach(tier IN LISTS arg_TIER)
+    if(tier IN_LIST CALC_TEST_TIERS)
+      list(APPEND labels ${tier})
+    endif()
+  endforeach()
+  set_property(TEST ${arg_NAME} PROPERTY LABELS ${labels})
   set_property(GLOBAL APPEND PROPERTY calc_declared_tests ${arg_NAME})
   if(environment)
     set_property(TEST ${arg_NAME} PROPERTY ENVIRONMENT ${environment})

@@ -1,6 +1,7 @@
 // The display's face as fontconfig resolves it with whatever fonts the test is offered (see
 // CMakeLists.txt): fixed pitch wherever the system has such a face, 21 characters shown whole,
 // and the number ending at the same place whatever its length.
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -10,9 +11,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "display_font.h"
 #include "engine_state.h"
+#include "requirement.h"
 #include "text_ink.h"
 #include "window_fixture.h"
 
@@ -40,15 +43,58 @@ QString Padded(const QString& number) {
     return QString(static_cast<qsizetype>(DisplayWidth) - number.size(), QLatin1Char(' ')) + number;
 }
 
+// The fonts a run offers, and the display's face with them. A run declares its set by the name
+// of its fontconfig file (FONTCONFIG_FILE, see CMakeLists.txt); without one it has the fonts
+// installed, which the test command makes Liberation and DejaVu.
+struct FontSet {
+    const char* name;
+    const char* present;              // a family the set has
+    std::vector<const char*> absent;  // families of the other sets that it must not have
+    const char* display;              // the display's family; nullptr: a proportional face
+    int pixelSize;                    // the display's size; 0: whatever lets 21 characters fit
+};
+
+const FontSet kFontSets[] = {
+    {"installed", "Liberation Mono", {}, "Liberation Mono", 25},
+    {"liberation", "Liberation Mono", {"DejaVu Sans Mono", "DejaVu Sans"}, "Liberation Mono", 25},
+    {"dejavu", "DejaVu Sans Mono", {"Liberation Mono", "Liberation Sans"}, "DejaVu Sans Mono", 0},
+    {"proportional", "Liberation Sans", {"Liberation Mono", "DejaVu Sans Mono"}, nullptr, 0},
+};
+
+const FontSet* DeclaredFontSet() {
+    const QString file = qEnvironmentVariable("FONTCONFIG_FILE");
+    const QString name =
+        file.isEmpty() ? QStringLiteral("installed") : QFileInfo(file).completeBaseName();
+    for (const FontSet& set : kFontSets)
+        if (name == QLatin1String(set.name)) return &set;
+    ADD_FAILURE() << "no font set is named " << name.toStdString();
+    return nullptr;
+}
+
 class DisplayFontTest : public WindowTest {};
 
 TEST_F(DisplayFontTest, FixedPitchFaceWhereverTheSystemHasOne) {
+    const FontSet* set = DeclaredFontSet();
+    ASSERT_NE(set, nullptr);
+    // The run has the fonts it declares, or it would check another case than it names.
+    if (set->absent.empty()) {
+        CALC_REQUIRE(Installed(QLatin1String(set->present)), "font " << set->present);
+    } else {
+        ASSERT_TRUE(Installed(QLatin1String(set->present)))
+            << "the font set " << set->name << " did not take effect: no " << set->present;
+        for (const char* family : set->absent) {
+            ASSERT_FALSE(Installed(QLatin1String(family)))
+                << "the font set " << set->name << " did not take effect: " << family;
+        }
+    }
+    ASSERT_EQ(AnyFixedPitchFace(), set->display != nullptr);
+
     QLineEdit* display = Display();
     const QFontInfo used(display->font());
     std::printf("[ display  ] %s, %d px%s\n", qPrintable(used.family()), used.pixelSize(),
                 used.fixedPitch() ? ", fixed pitch" : ", proportional");
     EXPECT_TRUE(used.bold());
-    if (!AnyFixedPitchFace()) {
+    if (set->display == nullptr) {
         EXPECT_FALSE(ChooseDisplayFont(*display).fixedPitch);
         EXPECT_TRUE(display->alignment() & Qt::AlignRight)
             << "without blanks as wide as digits the number is aligned on the right";
@@ -63,11 +109,9 @@ TEST_F(DisplayFontTest, FixedPitchFaceWhereverTheSystemHasOne) {
             << "'" << QString(c).toStdString() << "' in " << used.family().toStdString();
     }
     // The named faces first, in the display's own size where 21 characters fit in it.
-    if (Installed(QStringLiteral("Liberation Mono"))) {
-        EXPECT_EQ(used.family(), QStringLiteral("Liberation Mono"));
-        EXPECT_EQ(used.pixelSize(), 25);
-    } else if (Installed(QStringLiteral("DejaVu Sans Mono"))) {
-        EXPECT_EQ(used.family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(used.family(), QLatin1String(set->display));
+    if (set->pixelSize != 0) {
+        EXPECT_EQ(used.pixelSize(), set->pixelSize);
     }
 }
 

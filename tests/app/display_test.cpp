@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
+
 #include "calc_project.h"
 #include "display_area_table.h"
 #include "object_names.h"
@@ -30,23 +33,48 @@ TEST_F(WindowLayoutTest, WindowHasItsCaptionFixedSizeAndOnlyTheCloseBox) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
-// Every control of the display area as its table describes it: parent, place, face and colours.
-TEST_F(WindowLayoutTest, DisplayAreaControlsAreBuiltAsTheirTableSays) {
-    for (const ControlDefinition& c : DisplayAreaControls()) {
-        SCOPED_TRACE(std::string(c.name));
-        QWidget* w = Find(std::string(c.name).c_str());
+// The controls of the display area, written out here rather than taken from the table the window
+// is built from: parent, place, face (pixels, bold; 0 where the control has a face of its own or
+// its parent's) and colours (text, background; none where they are the parent's): red, lime,
+// aqua, teal and black.
+struct ExpectedControl {
+    const char* name;
+    const char* parent;
+    QRect geometry;
+    int pixelSize;
+    bool bold;
+    std::optional<QColor> text;
+    std::optional<QColor> background;
+};
+
+const ExpectedControl kExpectedControls[] = {
+    {"Panel1", "Form1", {2, 0, 337, 97}, 13, true, QColor(255, 0, 0), {}},
+    {"Edit1", "Panel1", {8, 48, 321, 33}, 0, false, QColor(0, 255, 0), QColor(0, 0, 0)},
+    {"Edit2", "Panel1", {112, 16, 121, 24}, 13, false, QColor(0, 255, 255), QColor(0, 0, 0)},
+    {"Panel3", "Panel1", {24, 8, 65, 33}, 0, false, {}, {}},
+    {"RadioButtonDegr", "Panel3", {0, 0, 73, 17}, 11, false, QColor(0, 128, 128), {}},
+    {"RadioButtonRad", "Panel3", {0, 16, 73, 17}, 11, false, QColor(0, 128, 128), {}},
+    {"Button11", "Panel1", {280, 16, 9, 17}, 0, false, {}, {}},
+    {"Edit3", "Panel1", {280, 16, 17, 21}, 11, true, QColor(255, 0, 0), QColor(0, 0, 0)},
+};
+
+TEST_F(WindowLayoutTest, DisplayAreaControlsHaveTheirPlacesFacesAndColours) {
+    EXPECT_EQ(DisplayAreaControls().size(), std::size(kExpectedControls));
+    for (const ExpectedControl& c : kExpectedControls) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = Find(c.name);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->geometry(), ToRect(c.box));
+        EXPECT_EQ(w->geometry(), c.geometry);
         EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(c.parent));
         if (c.pixelSize != 0) {
             EXPECT_EQ(w->font().pixelSize(), c.pixelSize);
             EXPECT_EQ(w->font().bold(), c.bold);
         }
-        if (c.textColour) {
-            EXPECT_EQ(w->palette().color(w->foregroundRole()), ToColor(*c.textColour));
+        if (c.text) {
+            EXPECT_EQ(w->palette().color(w->foregroundRole()), *c.text);
         }
         if (c.background) {
-            EXPECT_EQ(w->palette().color(QPalette::Base), ToColor(*c.background));
+            EXPECT_EQ(w->palette().color(QPalette::Base), *c.background);
         }
     }
     // The memory mark covers the focus holder completely.

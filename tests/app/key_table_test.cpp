@@ -47,6 +47,22 @@ const char* const kCaptions[std::size(kRowTops)][std::size(kColumnLefts)] = {
     {"%", "M", "M+", "M-", "="},
 };
 
+// The tooltips, row by row: the shortcuts as the calculator's users know them. Those of E and F,
+// which have no fixed text, name the keys that type these digits.
+const char* const kTooltips[std::size(kRowTops)][std::size(kColumnLefts)] = {
+    {"Alt-2", "Shift-2", "Shift-^", "Alt-/", "Ctrl-H"},
+    {"Alt-L", "L", "Ctrl-L", "Ctrl-N", "Alt-P"},
+    {"S", "O(буква)", "T", "N", "Alt-E"},
+    {"Alt-S", "Alt-O(буква)", "Alt-T", "Alt-N", "Ctrl-A"},
+    {"Esc, Del, C", "1", "2", "3", "Shift+"},
+    {"BackSp", "4", "5", "6", "-"},
+    {"Alt-c, Del", "7", "8", "9", "Shift *"},
+    {"Ctrl - Ins, Shift - Del", "Shift-E", "0(цифра)", ". или ,", "/"},
+    {"Shift-Ins", "A", "B", "C", "Alt-D"},
+    {"$", "D", "Shift-E", "F", "Alt-M"},
+    {"Shift-%", "M", "Alt+", "Alt-", "Enter, ="},
+};
+
 // The faces of the captions, and the keys that wear each.
 constexpr QRgb kMaroon = qRgb(128, 0, 0);
 constexpr QRgb kNavy = qRgb(0, 0, 128);
@@ -107,7 +123,7 @@ int IndexOf(std::span<const int> values, int value) {
 }
 
 // Every key sits in a cell of the grid, each cell holds one key, and the key in a cell bears that
-// cell's caption; push buttons are named Button..., panels Panel...
+// cell's caption and tooltip; push buttons are named Button..., panels Panel...
 TEST_F(KeypadTest, EveryKeyLiesOnTheGridUnderItsCaption) {
     QWidget* keypad = Find(object_name::kKeypad);
     ASSERT_NE(keypad, nullptr);
@@ -128,6 +144,7 @@ TEST_F(KeypadTest, EveryKeyLiesOnTheGridUnderItsCaption) {
                                                                : kKeySize;
         EXPECT_EQ(key->size(), size);
         EXPECT_EQ(key->text(), QString::fromUtf8(kCaptions[row][column]));
+        EXPECT_EQ(key->toolTip(), QString::fromUtf8(kTooltips[row][column]));
         EXPECT_EQ(qobject_cast<QPushButton*>(key) != nullptr,
                   definition.name.starts_with("Button"));
         EXPECT_TRUE(key->isVisible());

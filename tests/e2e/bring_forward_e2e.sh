@@ -83,9 +83,17 @@ if ! read -r -t "$WAIT_SECONDS" -u "${FOREIGN[0]}" line || [[ $line != ready ]];
 fi
 decline_a_copy
 echo >&"${FOREIGN[1]}"
-while read -r -t "$WAIT_SECONDS" -u "${FOREIGN[0]}" line && [[ $line != synced ]]; do
+synced=0
+while read -r -t "$WAIT_SECONDS" -u "${FOREIGN[0]}" line; do
+    if [[ $line == synced ]]; then
+        synced=1
+        break
+    fi
     fail "the foreign window received: $line"
 done
+# Without its answer the foreign window's program has ended or hangs: it may have been sent
+# what it could not survive.
+((synced)) || fail "the foreign window's program did not answer after the declined copy"
 
 end_checks
 echo "a declined copy brings the running window forward from the tray, from behind and minimised"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "replay.h"
 
 namespace calc::testing {
@@ -62,6 +64,12 @@ struct TransitionCase {
     const char* key;
     std::int32_t pendingOp, operatorPressed, resultShown;
     const char* shown;
+    // Checked where a case names them: the registers, the colour, and the whole display where its
+    // padding matters.
+    std::optional<Extended> accumulator = {};
+    std::optional<Extended> operand = {};
+    std::optional<DisplayColour> colour = {};
+    const char* display = nullptr;
 };
 
 void PrintTo(const TransitionCase& c, std::ostream* os) {
@@ -78,6 +86,18 @@ TEST_P(Transitions, LeadToTheNextState) {
     EXPECT_EQ(r.state.OperatorPressed, c.operatorPressed);
     EXPECT_EQ(r.state.ResultShown, c.resultShown);
     EXPECT_EQ(r.Shown(), c.shown);
+    if (c.accumulator) {
+        EXPECT_EQ(r.state.Accumulator, *c.accumulator);
+    }
+    if (c.operand) {
+        EXPECT_EQ(r.state.Operand, *c.operand);
+    }
+    if (c.colour) {
+        EXPECT_EQ(r.state.Colour, *c.colour);
+    }
+    if (c.display) {
+        EXPECT_EQ(r.state.DisplayText, c.display);
+    }
 }
 
 // From each state (entry, operator, second operand, result, percent) by +, -, = and %.
@@ -104,47 +124,22 @@ INSTANTIATE_TEST_SUITE_P(States, Transitions,
                                            TransitionCase{"6 x 2 %", "%", opMultiply, 1, 1,
                                                           "0,0024"}));
 
-TEST(Sequences, ClearThenPlusShowsUnpaddedZero) {
-    const Replay r = Play("Clear +");
-    EXPECT_EQ(r.state.DisplayText, "0");
-    EXPECT_EQ(r.state.PendingOp, opNone);
-}
-
-TEST(Sequences, PercentLeavesTheMultiplicationPending) {
-    const Replay r = Play("5 0 x 1 0 %");
-    EXPECT_EQ(r.state.PendingOp, opMultiply);
-    EXPECT_EQ(r.state.OperatorPressed, 1);
-    EXPECT_EQ(r.state.ResultShown, 1);
-}
-
-TEST(Sequences, PercentWithAdditionOnlyReadsTheOperand) {
-    const Replay r = Play("5 0 + 1 0 %");
-    EXPECT_EQ(r.state.Accumulator, 50);
-    EXPECT_EQ(r.state.Operand, 10);
-    EXPECT_EQ(r.state.PendingOp, opAdd);
-    EXPECT_EQ(r.state.ResultShown, 0);
-}
-
-TEST(Sequences, ChainAfterEqualsGoesOnWithTheShownValue) {
-    // 1/3 = keeps the full value in X, but + reads it back from its 17 shown digits.
-    const Replay r = Play("1 / 3 = +");
-    EXPECT_EQ(r.state.Accumulator, 0.33333333333333333L);
-    EXPECT_NE(r.state.Accumulator, 1.0L / 3);
-}
-
-TEST(Sequences, MinusAfterOperatorKeepsThePendingOperation) {
-    const Replay r = Play("5 x -");
-    EXPECT_EQ(r.state.PendingOp, opMultiply);
-    EXPECT_EQ(r.state.OperatorPressed, 0);
-    EXPECT_EQ(r.state.Colour, DisplayColour::Lime);
-}
-
-TEST(Sequences, PowerAfterResultStartsFromZeroedRegisters) {
-    const Replay r = Play("2 + 3 = X^Y");
-    EXPECT_EQ(r.state.Accumulator, 5);
-    EXPECT_EQ(r.state.Operand, 0);
-    EXPECT_EQ(r.state.PendingOp, opPower);
-}
+// Steps that leave more to check than the flags.
+INSTANTIATE_TEST_SUITE_P(
+    Details, Transitions,
+    ::testing::Values(
+        // + on a cleared display shows its zero unpadded.
+        TransitionCase{"Clear", "+", opNone, 0, 0, "0", {}, {}, {}, "0"},
+        // % leaves the multiplication pending.
+        TransitionCase{"5 0 x 1 0", "%", opMultiply, 1, 1, "5"},
+        // % after an addition only reads the operand.
+        TransitionCase{"5 0 + 1 0", "%", opAdd, 0, 0, "10", 50, 10},
+        // 1/3 = keeps the full value in X, but + reads it back from its 17 shown digits.
+        TransitionCase{"1 / 3 =", "+", opAdd, 1, 0, "0,33333333333333333", 0.33333333333333333L},
+        // Minus after an operator key starts a negative number and keeps the operation.
+        TransitionCase{"5 x", "-", opMultiply, 0, 0, "-", {}, {}, kLime},
+        // A power after a result starts from zeroed registers.
+        TransitionCase{"2 + 3 =", "X^Y", opPower, 1, 0, "5", 5, 0}));
 
 TEST(Sequences, PowerKeyUnreadableEntryTurnsTheDisplayLime) {
     Replay r = Play("2 + , ,");

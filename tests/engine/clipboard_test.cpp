@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "extended_near.h"
 #include "replay.h"
 
 namespace calc::testing {
@@ -82,7 +83,7 @@ TEST(Paste, ReadsTextsUpToTheLongestPaste) {
     r.clipboard.SetText("0." + sevens + "\r\n");
     r.Keys("Ins");
     EXPECT_TRUE(r.state.DisplayText == "0," + sevens) << r.state.DisplayText.size();
-    EXPECT_EQ(r.state.Accumulator, *ParseExtended("0," + sevens));
+    EXPECT_TRUE(ExtendedNear(r.state.Accumulator, 7.0L / 9, 1e-19L)) << "all the digits are read";
     r.Keys("5");
     EXPECT_EQ(r.state.DisplayText.size(), LongestPaste + 1) << "the keys go on after a paste";
 

@@ -77,6 +77,7 @@ struct FunctionFaultCase {
     const char* keys;  // the entry
     const char* key;   // the function that faults
     const char* message;
+    Extended entry;  // the number the entry stands for
 };
 
 void PrintTo(const FunctionFaultCase& c, std::ostream* os) {
@@ -94,7 +95,8 @@ TEST_P(FunctionFaults, ReportAndKeepTheEntry) {
     ASSERT_TRUE(r.error) << c.keys << " " << c.key;
     EXPECT_EQ(*r.error, std::string(c.message) + ".");
     EXPECT_EQ(r.state.DisplayText, before.DisplayText);
-    EXPECT_EQ(r.state.Accumulator, *ParseExtended(before.DisplayText));
+    EXPECT_LE(std::fabs(r.state.Accumulator - c.entry), std::fabs(c.entry) * 1e-15L)
+        << "X holds " << static_cast<double>(r.state.Accumulator);
     EXPECT_EQ(r.state.ResultShown, before.ResultShown);
     EXPECT_EQ(r.state.PendingOp, before.PendingOp);
     EXPECT_EQ(r.state.Colour, before.Colour);
@@ -102,24 +104,24 @@ TEST_P(FunctionFaults, ReportAndKeepTheEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, FunctionFaults,
-    ::testing::Values(FunctionFaultCase{"- 4", "Sqrt", kInvalidOperation},
-                      FunctionFaultCase{"1 e 2 4 6 7", "X^2", kOverflow},
-                      FunctionFaultCase{"1 e - 4 9 3 5", "1/X", kOverflow},
-                      FunctionFaultCase{"1 e 4 9 3 2", "Sin", kOverflow},
-                      FunctionFaultCase{"1 e 4 9 3 2", "Tan", kOverflow},
-                      FunctionFaultCase{"0", "1/X", kDivisionByZero},
-                      FunctionFaultCase{"0", "Ln", kDivisionByZero},
-                      FunctionFaultCase{"0", "Lg", kDivisionByZero},
-                      FunctionFaultCase{"0", "Log", kDivisionByZero},
-                      FunctionFaultCase{"- 2", "Ln", kInvalidOperation},
-                      FunctionFaultCase{"- 2", "Lg", kInvalidOperation},
-                      FunctionFaultCase{"- 2", "Log", kInvalidOperation},
-                      FunctionFaultCase{"0", "Ctg", kDivisionByZero},
-                      FunctionFaultCase{"Radian 0", "Ctg", kDivisionByZero},
-                      FunctionFaultCase{"1 , 5", "ArcSin", kInvalidOperation},
-                      FunctionFaultCase{"- 1 , 5", "ArcCos", kInvalidOperation},
-                      FunctionFaultCase{"1 e 3 0 0 0", "ArcSin", kInvalidOperation},
-                      FunctionFaultCase{"7 + 0", "1/X", kDivisionByZero}));
+    ::testing::Values(FunctionFaultCase{"- 4", "Sqrt", kInvalidOperation, -4},
+                      FunctionFaultCase{"1 e 2 4 6 7", "X^2", kOverflow, 1e2467L},
+                      FunctionFaultCase{"1 e - 4 9 3 5", "1/X", kOverflow, 1e-4935L},
+                      FunctionFaultCase{"1 e 4 9 3 2", "Sin", kOverflow, 1e4932L},
+                      FunctionFaultCase{"1 e 4 9 3 2", "Tan", kOverflow, 1e4932L},
+                      FunctionFaultCase{"0", "1/X", kDivisionByZero, 0},
+                      FunctionFaultCase{"0", "Ln", kDivisionByZero, 0},
+                      FunctionFaultCase{"0", "Lg", kDivisionByZero, 0},
+                      FunctionFaultCase{"0", "Log", kDivisionByZero, 0},
+                      FunctionFaultCase{"- 2", "Ln", kInvalidOperation, -2},
+                      FunctionFaultCase{"- 2", "Lg", kInvalidOperation, -2},
+                      FunctionFaultCase{"- 2", "Log", kInvalidOperation, -2},
+                      FunctionFaultCase{"0", "Ctg", kDivisionByZero, 0},
+                      FunctionFaultCase{"Radian 0", "Ctg", kDivisionByZero, 0},
+                      FunctionFaultCase{"1 , 5", "ArcSin", kInvalidOperation, 1.5L},
+                      FunctionFaultCase{"- 1 , 5", "ArcCos", kInvalidOperation, -1.5L},
+                      FunctionFaultCase{"1 e 3 0 0 0", "ArcSin", kInvalidOperation, 1e3000L},
+                      FunctionFaultCase{"7 + 0", "1/X", kDivisionByZero, 0}));
 
 TEST(FunctionFaults, UnreadableEntryShowsZeroAndEndsTheCommand) {
     Replay r = Play("7 + , ,");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "extended_near.h"
 #include "replay.h"
 
 namespace calc::testing {
@@ -60,7 +61,7 @@ TEST(NumberSyntax, MinusCommaIsNegativeZeroAndTinyValuesBecomeDenormals) {
 TEST(NumberSyntax, LongMantissasStayWithinExtendedPrecision) {
     const auto value = ParseExtended("0,333333333333333333333333333333");
     ASSERT_TRUE(value);
-    EXPECT_NEAR(*value, 1.0L / 3, 1e-19L);
+    EXPECT_TRUE(ExtendedNear(*value, 1.0L / 3, 1e-19L));
 }
 
 struct IntegerCase {

@@ -33,10 +33,12 @@ TEST(StepReader, ReadsKeysClipboardTextsAndTicksOneALine) {
               (std::vector<std::string>{"1", "+", "clip=a\nb", "tick", "ArcSin", "="}));
 }
 
+// The key a line stands for is fixed by its bytes alone, in every run and on every machine, so
+// that a finding replays as it was found. These two are pinned: a change of the hash or of the
+// order of the commands changes what the corpus's lines press.
 TEST(StepReader, TurnsAnyOtherLineIntoTheSameKeyEveryTime) {
-    const auto first = Lines("no such key\nanother\n");
-    ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(Lines("no such key\nanother"), first);
+    EXPECT_EQ(Lines("no such key\nanother\n"), (std::vector<std::string>{"Euler", "Del"}));
+    EXPECT_EQ(Lines("another\nno such key"), (std::vector<std::string>{"Del", "Euler"}));
 }
 
 TEST(StepReader, ConsumedInputReplaysTheStepsRead) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -56,27 +58,132 @@ TEST(KeyboardMap, OnlyEnterIsKeptFromTheFocusedControl) {
     EXPECT_EQ(enter->after, AfterCommand::FocusHolder);
 }
 
-// Each table holds a key once, and every key but the hexadecimal suffix has an on-screen twin:
-// the keypad key of its command, or C for Del, which clears the memory as well.
+// The keypad key that each key of the keyboard does the work of, written out for every table:
+// the number pad's keys and Enter type what their captions say, Del clears as C does (and the
+// memory as well), and H, the hexadecimal suffix, has no key on screen (nullptr).
+struct Twin {
+    KeyTable table;
+    int code;
+    const char* key;
+};
+
+constexpr int Letter(char c) {
+    return vk::LetterA + (c - 'A');
+}
+
+constexpr Twin kTwins[] = {
+    {KeyTable::Ctrl, vk::Insert, "PanelCopy"},
+    {KeyTable::Ctrl, Letter('A'), "PanelAverage"},
+    {KeyTable::Ctrl, Letter('C'), "PanelCopy"},
+    {KeyTable::Ctrl, Letter('H'), "PanelHex"},
+    {KeyTable::Ctrl, Letter('L'), "PanelLog"},
+    {KeyTable::Ctrl, Letter('N'), "PanelLogN"},
+    {KeyTable::Ctrl, Letter('V'), "PanelIns"},
+
+    {KeyTable::Alt, vk::Digit0 + 2, "PanelSqX"},
+    {KeyTable::Alt, Letter('C'), "PanelClearMem"},
+    {KeyTable::Alt, Letter('D'), "ButtonDivD"},
+    {KeyTable::Alt, Letter('E'), "PanelE"},
+    {KeyTable::Alt, Letter('L'), "PanelLn"},
+    {KeyTable::Alt, Letter('M'), "ButtonDivM"},
+    {KeyTable::Alt, Letter('N'), "Panel4"},
+    {KeyTable::Alt, Letter('O'), "PanelArcCos"},
+    {KeyTable::Alt, Letter('P'), "PanelPi"},
+    {KeyTable::Alt, Letter('S'), "PanelArcSin"},
+    {KeyTable::Alt, Letter('T'), "PanelArcTan"},
+    {KeyTable::Alt, vk::OemPlus, "PanelMemPlus"},
+    {KeyTable::Alt, vk::OemMinus, "PanelMemMinus"},
+    {KeyTable::Alt, vk::Oem2, "PanelInvX"},
+
+    {KeyTable::Shift, vk::Insert, "PanelIns"},
+    {KeyTable::Shift, vk::Delete, "PanelCopy"},
+    {KeyTable::Shift, vk::Digit0 + 2, "PanelX2"},
+    {KeyTable::Shift, vk::Digit0 + 4, "ButtonSS"},
+    {KeyTable::Shift, vk::Digit0 + 5, "PanelPercent"},
+    {KeyTable::Shift, vk::Digit0 + 6, "PanelXY"},
+    {KeyTable::Shift, vk::Digit0 + 8, "ButtonMul"},
+    {KeyTable::Shift, Letter('A'), "ButtonA"},
+    {KeyTable::Shift, Letter('B'), "ButtonB"},
+    {KeyTable::Shift, Letter('C'), "ButtonC"},
+    {KeyTable::Shift, Letter('D'), "ButtonD"},
+    {KeyTable::Shift, Letter('E'), "ButtonE"},
+    {KeyTable::Shift, Letter('F'), "ButtonF"},
+    {KeyTable::Shift, vk::OemPlus, "ButtonPlus"},
+    {KeyTable::Shift, vk::Oem2, "ButtonPoint"},
+
+    {KeyTable::Plain, vk::Back, "PanelBack"},
+    {KeyTable::Plain, vk::Return, "ButtonOk"},
+    {KeyTable::Plain, vk::Escape, "PanelClear"},
+    {KeyTable::Plain, vk::Delete, "PanelClear"},
+    {KeyTable::Plain, vk::Digit0, "Button10"},
+    {KeyTable::Plain, vk::Digit0 + 1, "Button1"},
+    {KeyTable::Plain, vk::Digit0 + 2, "Button2"},
+    {KeyTable::Plain, vk::Digit0 + 3, "Button3"},
+    {KeyTable::Plain, vk::Digit0 + 4, "Button4"},
+    {KeyTable::Plain, vk::Digit0 + 5, "Button5"},
+    {KeyTable::Plain, vk::Digit0 + 6, "Button6"},
+    {KeyTable::Plain, vk::Digit0 + 7, "Button7"},
+    {KeyTable::Plain, vk::Digit0 + 8, "Button8"},
+    {KeyTable::Plain, vk::Digit0 + 9, "Button9"},
+    {KeyTable::Plain, Letter('A'), "ButtonA"},
+    {KeyTable::Plain, Letter('B'), "ButtonB"},
+    {KeyTable::Plain, Letter('C'), "ButtonC"},
+    {KeyTable::Plain, Letter('D'), "ButtonD"},
+    {KeyTable::Plain, Letter('E'), "ButtonEd"},
+    {KeyTable::Plain, Letter('F'), "ButtonF"},
+    {KeyTable::Plain, Letter('H'), nullptr},
+    {KeyTable::Plain, Letter('L'), "PanelLg"},
+    {KeyTable::Plain, Letter('M'), "PanelMem"},
+    {KeyTable::Plain, Letter('N'), "PanelCtg"},
+    {KeyTable::Plain, Letter('O'), "PanelCos"},
+    {KeyTable::Plain, Letter('S'), "PanelSin"},
+    {KeyTable::Plain, Letter('T'), "PanelTg"},
+    {KeyTable::Plain, vk::Numpad0, "Button10"},
+    {KeyTable::Plain, vk::Numpad0 + 1, "Button1"},
+    {KeyTable::Plain, vk::Numpad0 + 2, "Button2"},
+    {KeyTable::Plain, vk::Numpad0 + 3, "Button3"},
+    {KeyTable::Plain, vk::Numpad0 + 4, "Button4"},
+    {KeyTable::Plain, vk::Numpad0 + 5, "Button5"},
+    {KeyTable::Plain, vk::Numpad0 + 6, "Button6"},
+    {KeyTable::Plain, vk::Numpad0 + 7, "Button7"},
+    {KeyTable::Plain, vk::Numpad0 + 8, "Button8"},
+    {KeyTable::Plain, vk::Numpad0 + 9, "Button9"},
+    {KeyTable::Plain, vk::Multiply, "ButtonMul"},
+    {KeyTable::Plain, vk::Add, "ButtonPlus"},
+    {KeyTable::Plain, vk::Subtract, "ButtonMinus"},
+    {KeyTable::Plain, vk::Decimal, "ButtonPoint"},
+    {KeyTable::Plain, vk::Divide, "ButtonDiv"},
+    {KeyTable::Plain, vk::OemPlus, "ButtonOk"},
+    {KeyTable::Plain, vk::OemComma, "ButtonPoint"},
+    {KeyTable::Plain, vk::OemMinus, "ButtonMinus"},
+    {KeyTable::Plain, vk::OemPeriod, "ButtonPoint"},
+    {KeyTable::Plain, vk::Oem2, "ButtonDiv"},
+};
+
+// Each table holds a key once, and each key does the work of the keypad key written for it
+// above, no more and no fewer keys.
 TEST(KeyboardMap, EachKeyOnceAndEachWithItsTwinOnScreen) {
-    for (const KeyTable table : {KeyTable::Ctrl, KeyTable::Alt, KeyTable::Shift, KeyTable::Plain}) {
+    std::size_t bindings = 0;
+    for (const KeyTable table : kKeyTables) {
         std::set<int> codes;
         for (const KeyBinding& b : Bindings(table)) {
             SCOPED_TRACE(std::string(InfoOf(b.command).token));
+            ++bindings;
             EXPECT_TRUE(codes.insert(b.code).second) << "code " << b.code << " twice";
+            const auto written = std::find_if(
+                std::begin(kTwins), std::end(kTwins),
+                [&](const Twin& twin) { return twin.table == table && twin.code == b.code; });
+            ASSERT_NE(written, std::end(kTwins)) << "a key this test does not know: " << b.code;
             const app::KeyDefinition* twin = app::TwinKey(b.command);
-            if (b.command == Command::HexSuffix) {
+            if (written->key == nullptr) {
                 EXPECT_EQ(twin, nullptr);
-                continue;
-            }
-            ASSERT_NE(twin, nullptr);
-            if (b.command == Command::Delete) {
-                EXPECT_EQ(twin->name, "PanelClear");
             } else {
-                EXPECT_EQ(twin->command, b.command);
+                ASSERT_NE(twin, nullptr);
+                EXPECT_EQ(twin->name, written->key) << "key " << b.code;
             }
         }
     }
+    EXPECT_EQ(bindings, std::size(kTwins)) << "keys written here are missing from the map";
 }
 
 Modifiers HeldFor(KeyTable table) {

@@ -38,6 +38,16 @@ std::string Unescaped(std::string_view cell) {
     return text;
 }
 
+// The text of a cell as roff prints it, without its changes of font.
+std::string Printed(std::string_view cell) {
+    std::string text = Unescaped(cell);
+    for (const std::string_view font : {kBold, kRoman}) {
+        for (std::size_t at = text.find(font); at != std::string::npos; at = text.find(font, at))
+            text.erase(at, font.size());
+    }
+    return text;
+}
+
 // Adds the keys from FIRST to LAST; false when they are not a run of one table.
 bool AddRun(const std::string& first, const std::string& last, std::vector<std::string>& names) {
     const auto from = KeyNamed(first);
@@ -51,8 +61,9 @@ bool AddRun(const std::string& first, const std::string& last, std::vector<std::
     return true;
 }
 
-// The keys of a row's first cell, or a problem with it.
-void ReadKeyCell(std::string_view cell, ListedKeys& listed) {
+// The keys of a row's first cell and what the rest of the row says they do, or a problem with
+// the keys.
+void ReadKeyRow(std::string_view cell, std::string_view meaning, ListedKeys& listed) {
     const auto problem = [&](std::string_view what) {
         listed.problems.push_back(std::string(what) + ": \"" + std::string(cell) + "\"");
     };
@@ -86,8 +97,8 @@ void ReadKeyCell(std::string_view cell, ListedKeys& listed) {
             names.push_back(keys[i]);
         }
     }
-    for (auto& name : names)
-        listed.names.push_back(std::move(name));
+    listed.names.insert(listed.names.end(), names.begin(), names.end());
+    listed.rows.push_back({std::move(names), Printed(meaning)});
 }
 
 enum class TablePart { Outside, Options, Format, Rows };
@@ -126,7 +137,10 @@ ListedKeys KeysListedInManualPage(std::istream& page) {
                 if (line == ".TE") {
                     part = TablePart::Outside;
                 } else if (!line.empty() && line[0] != '.' && line != "_" && line != "=") {
-                    ReadKeyCell(std::string_view(line).substr(0, line.find(tab)), listed);
+                    const std::string_view row(line);
+                    const std::size_t end = row.find(tab);
+                    ReadKeyRow(row.substr(0, end),
+                               end == std::string_view::npos ? "" : row.substr(end + 1), listed);
                 }
                 break;
         }

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "key_names.h"
 #include "keyboard_map.h"
 #include "manual_page_keys.h"
@@ -74,6 +77,94 @@ TEST(ManualPage, ListsOnlyKeysOfTheKeyboardMapEachOnce) {
     }
 }
 
+// What the page says a key does, and the commands that do it: one for every key of the row, or
+// one for each key in the row's order.
+struct Meaning {
+    const char* text;
+    std::vector<Command> commands;
+};
+
+const Meaning kMeanings[] = {
+    {"digits",
+     {Command::Digit0, Command::Digit1, Command::Digit2, Command::Digit3, Command::Digit4,
+      Command::Digit5, Command::Digit6, Command::Digit7, Command::Digit8, Command::Digit9}},
+    {"hexadecimal digits (Shift+E gives E)",
+     {Command::DigitA, Command::DigitB, Command::DigitC, Command::DigitD, Command::DigitF}},
+    {"hexadecimal digits",
+     {Command::DigitA, Command::DigitB, Command::DigitC, Command::DigitD, Command::DigitE,
+      Command::DigitF}},
+    {"exponent mark e", {Command::Exponent}},
+    {"decimal comma", {Command::Comma}},
+    {"ends a hexadecimal number (FFh)", {Command::HexSuffix}},
+    {"$, starts a hexadecimal number", {Command::HexPrefix}},
+    {"add", {Command::Add}},
+    {"subtract, or a minus sign", {Command::Minus}},
+    {"multiply", {Command::Multiply}},
+    {"divide", {Command::Divide}},
+    {"power (X^Y)", {Command::Power}},
+    {"percent (%)", {Command::Percent}},
+    {"result", {Command::Equals}},
+    {"deletes the last character or operator key", {Command::Back}},
+    {"clear (key C)", {Command::Clear}},
+    {"clear, and clear the memory", {Command::Delete}},
+    {"memory recall", {Command::MemoryRecall}},
+    {"add to the memory (M+)", {Command::MemoryAdd}},
+    {"subtract from the memory (M-)", {Command::MemorySubtract}},
+    {"clear the memory (CM)", {Command::MemoryClear}},
+    {"square (X^2)", {Command::Square}},
+    {"square root", {Command::SquareRoot}},
+    {"reciprocal (1/X)", {Command::Reciprocal}},
+    {"decimal logarithm (Lg)", {Command::DecimalLog}},
+    {"natural logarithm (Ln)", {Command::NaturalLog}},
+    {"binary logarithm (Log)", {Command::BinaryLog}},
+    {"logarithm to the base of the next number (LogN)", {Command::LogBase}},
+    {"sine", {Command::Sine}},
+    {"cosine", {Command::Cosine}},
+    {"tangent", {Command::Tangent}},
+    {"cotangent", {Command::Cotangent}},
+    {"arc sine", {Command::ArcSine}},
+    {"arc cosine", {Command::ArcCosine}},
+    {"arc tangent", {Command::ArcTangent}},
+    {"arc cotangent", {Command::ArcCotangent}},
+    {"pi", {Command::Pi}},
+    {"e", {Command::Euler}},
+    {"integer division (Div)", {Command::IntDiv}},
+    {"remainder (Mod)", {Command::IntMod}},
+    {"hexadecimal conversion (Hex)", {Command::Hex}},
+    {"average (Avr)", {Command::Average}},
+    {"copy", {Command::Copy}},
+    {"paste", {Command::PasteKey}},
+};
+
+// The command the keyboard map binds to a key the page names; nothing for a key it lacks.
+std::optional<Command> BoundTo(const std::string& name) {
+    const auto key = KeyNamed(name);
+    if (!key) return std::nullopt;
+    for (const auto& binding : input::Bindings(key->table))
+        if (binding.code == key->code) return binding.command;
+    return std::nullopt;
+}
+
+// Rebinding a key (Alt+S from arc sine to sine) or rewording a row without the other fails here.
+TEST(ManualPage, SaysWhatEachKeyDoes) {
+    for (const KeyRow& row : KeysOfThePage().rows) {
+        SCOPED_TRACE(row.meaning);
+        const auto meaning = std::find_if(std::begin(kMeanings), std::end(kMeanings),
+                                          [&](const Meaning& m) { return row.meaning == m.text; });
+        ASSERT_NE(meaning, std::end(kMeanings)) << "a meaning this test does not know";
+        const std::vector<Command>& commands = meaning->commands;
+        ASSERT_TRUE(commands.size() == 1 || commands.size() == row.keys.size())
+            << row.keys.size() << " keys for " << commands.size() << " commands";
+        for (std::size_t i = 0; i < row.keys.size(); ++i) {
+            const Command expected = commands.size() == 1 ? commands[0] : commands[i];
+            const std::optional<Command> bound = BoundTo(row.keys[i]);
+            ASSERT_TRUE(bound) << row.keys[i];
+            EXPECT_EQ(*bound, expected) << row.keys[i] << " runs " << InfoOf(*bound).token
+                                        << ", not " << InfoOf(expected).token;
+        }
+    }
+}
+
 struct NamedKey {
     KeyTable table;
     int code;
@@ -120,10 +211,14 @@ TEST(ManualPageReader, SpellsOutRunsAndSeparatedKeys) {
     const ListedKeys listed =
         Read(KeyboardTable("\\fB0\\fR to \\fB3\\fR, \\fBKeypad \\-\\fR;digits and minus\n"
                            "\\fBShift+A\\fR to \\fBShift+C\\fR;hexadecimal digits\n"
-                           "\\fBCtrl+Ins\\fR;copy\n"));
+                           "\\fBCtrl+Ins\\fR;copy (\\fBM\\-\\fR)\n"));
     EXPECT_TRUE(listed.problems.empty()) << Joined(listed.problems);
     EXPECT_EQ(listed.names, (std::vector<std::string>{"0", "1", "2", "3", "Keypad -", "Shift+A",
                                                       "Shift+B", "Shift+C", "Ctrl+Ins"}));
+    ASSERT_EQ(listed.rows.size(), 3u);
+    EXPECT_EQ(listed.rows[1].keys, (std::vector<std::string>{"Shift+A", "Shift+B", "Shift+C"}));
+    EXPECT_EQ(listed.rows[0].meaning, "digits and minus");
+    EXPECT_EQ(listed.rows[2].meaning, "copy (M-)");
 }
 
 TEST(ManualPageReader, ReadsTheTablesOfTheKeyboardSectionOnly) {

@@ -1,6 +1,6 @@
 // The compact forms of the status text for a field too narrow for it: the patterns without
-// seconds or weekday, the texts they give on a fixed clock, and the order in which the forms are
-// tried, on made-up widths.
+// seconds or weekday, and the order in which the forms are tried, on made-up widths. The texts
+// they give on a fixed clock are rows of the status text's table (status_text_test.cpp).
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -17,9 +17,6 @@ namespace calc::app {
 namespace {
 
 using calc::tests::At;
-
-// Sunday, 14 December 2025, 9:05:07 in the morning.
-const std::tm kMorning = At(2025, 12, 14, 9, 5, 7, 0);
 
 TEST(WithoutSecondsTest, TakesTheSecondsWithTheirSeparatorOrUnit) {
     const TimeLocale c("C");
@@ -67,46 +64,6 @@ TEST(WithoutWeekdayTest, TakesTheWeekdayWithTheSeparatorThatJoinedIt) {
         EXPECT_EQ(WithoutWeekday(pattern), expected) << "pattern \"" << pattern << "\"";
     }
 }
-
-struct CompactCase {
-    const char* name;
-    const char* locale;
-    StatusDetail detail;
-    const char* expected;
-};
-
-void PrintTo(const CompactCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class CompactStatusTextTest : public testing::TestWithParam<CompactCase> {};
-
-TEST_P(CompactStatusTextTest, LeavesOutWhatTheDetailNames) {
-    const CompactCase& c = GetParam();
-    const TimeLocale locale(c.locale);
-    CALC_REQUIRE_LOCALE(locale.Found(), c.locale);
-    EXPECT_EQ(StatusText(kMorning, kMorning, locale.Get(), c.detail), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Locales, CompactStatusTextTest,
-    testing::Values(
-        CompactCase{"FullAsBefore", "ru_RU.UTF-8", StatusDetail::Full, " 14.12.2025   09:05:07"},
-        CompactCase{"NoSeconds", "ru_RU.UTF-8", StatusDetail::NoSeconds, " 14.12.2025   09:05"},
-        CompactCase{"NoSecondsTwelveHour", "en_US.UTF-8", StatusDetail::NoSeconds,
-                    " 12/14/2025   09:05 AM"},
-        CompactCase{"NoSecondsJapanese", "ja_JP.UTF-8", StatusDetail::NoSeconds,
-                    " 2025\u5E7412\u670814\u65E5   09\u664205\u5206"},
-        CompactCase{"NoSecondsKorean", "ko_KR.UTF-8", StatusDetail::NoSeconds,
-                    " 2025\uB144 12\uC6D4 14\uC77C   09\uC2DC 05\uBD84"},
-        // %k pads the hour with a blank: trimmed, the short time gets its leading zero.
-        CompactCase{"NoWeekdayArabic", "ar_SA.UTF-8", StatusDetail::NoSecondsNoWeekday,
-                    " 14 \u062F\u064A\u0633\u0645\u0628\u0631 2025   09:05"},
-        CompactCase{"NoWeekdayWithoutWeekdayInTheDate", "ru_RU.UTF-8",
-                    StatusDetail::NoSecondsNoWeekday, " 14.12.2025   09:05"},
-        CompactCase{"TimeOnly", "en_US.UTF-8", StatusDetail::TimeOnly, " 09:05 AM"},
-        CompactCase{"TimeOnlyC", "C", StatusDetail::TimeOnly, " 09:05"}),
-    [](const testing::TestParamInfo<CompactCase>& info) { return info.param.name; });
 
 // Made-up widths: each character is as wide as the pixel size.
 int WidthOf(const std::string& text, int pixelSize) {

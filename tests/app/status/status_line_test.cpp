@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPalette>
+#include <QTest>
 #include <QWidget>
 
 #include <ctime>
@@ -80,6 +81,9 @@ class StatusLineTest : public ::testing::Test {
         panelAverage_ = new QWidget(&window_);
         panelAverage_->setGeometry(280, 176, 49, 25);
         face_ = panelAverage_->palette().color(QPalette::Window);
+        sentinel_ = new QWidget(&window_);
+        sentinel_->setGeometry(0, kClientHeight - 2, 2, 2);
+        sentinelPaints_.Watch(sentinel_);
         RestartStatusLine();
     }
 
@@ -98,12 +102,25 @@ class StatusLineTest : public ::testing::Test {
         return next;
     }
 
+    // The paints the counter has seen once the window's backing store has been flushed: the
+    // window paints all its changed parts together, so when a change of a control of its own has
+    // been painted, so has every repaint that was due, however Qt deferred it.
+    int PaintsOnceFlushed(const PaintCounter& counter) {
+        sentinelPaints_.Reset();
+        sentinel_->update();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return sentinelPaints_.Paints() > 0; }, 5000))
+            << "the window was never repainted";
+        return counter.Paints();
+    }
+
     QColor AverageKeyColour() const { return panelAverage_->palette().color(QPalette::Window); }
 
     QWidget window_;
     QLineEdit* statusField_ = nullptr;
     QLineEdit* memoryMark_ = nullptr;
     QWidget* panelAverage_ = nullptr;
+    QWidget* sentinel_ = nullptr;  // changed by the test alone, to see a flush
+    PaintCounter sentinelPaints_;
     QColor face_;
     EngineState state_;
     std::deque<std::tm> readings_;
@@ -257,13 +274,12 @@ TEST_F(StatusLineTest, HiddenSecondsChangeNothingOnTheScreen) {
     ASSERT_EQ(statusField_->text().toStdString(), " 14.12.2025   09:05");
     PaintCounter counter;
     counter.Watch(statusField_);
-    QApplication::processEvents();
+    PaintsOnceFlushed(counter);
     counter.Reset();
     readings_ = {At(9, 5, 8), At(9, 5, 8), At(9, 5, 59), At(9, 5, 59)};
     status_->Tick();
     status_->Tick();
-    QApplication::processEvents();
-    EXPECT_EQ(counter.Paints(), 0) << "only the hidden seconds changed";
+    EXPECT_EQ(PaintsOnceFlushed(counter), 0) << "only the hidden seconds changed";
     readings_ = {At(9, 6, 0), At(9, 6, 0)};
     status_->Tick();
     EXPECT_EQ(statusField_->text().toStdString(), " 14.12.2025   09:06");
@@ -314,18 +330,16 @@ TEST_F(StatusLineTest, TickThatChangesNothingPaintsNothing) {
     counter.Watch(statusField_);
     counter.Watch(memoryMark_);
     counter.Watch(panelAverage_);
-    QApplication::processEvents();
+    PaintsOnceFlushed(counter);
 
     state_.MemoryValue = 1;
     counter.Reset();
     status_->Tick();
-    QApplication::processEvents();
-    ASSERT_GT(counter.Paints(), 0) << "a tick that changes the texts repaints them";
+    ASSERT_GT(PaintsOnceFlushed(counter), 0) << "a tick that changes the texts repaints them";
 
     counter.Reset();
     status_->Tick();
-    QApplication::processEvents();
-    EXPECT_EQ(counter.Paints(), 0) << "the same texts again: nothing to repaint";
+    EXPECT_EQ(PaintsOnceFlushed(counter), 0) << "the same texts again: nothing to repaint";
 }
 
 }  // namespace

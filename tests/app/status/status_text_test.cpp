@@ -21,12 +21,16 @@ namespace {
 
 using calc::tests::At;
 
+// Sunday, 14 December 2025, 9:05:07 in the morning.
+const std::tm kMorning = At(2025, 12, 14, 9, 5, 7, 0);
+
 struct StatusCase {
     const char* name;
     const char* locale;
     std::tm time;
     std::tm date;
     const char* expected;
+    StatusDetail detail = StatusDetail::Full;  // what a field too narrow for the text leaves out
 };
 
 void PrintTo(const StatusCase& c, std::ostream* os) {
@@ -39,7 +43,7 @@ TEST_P(StatusTextTest, JoinsDateAndTimeInTheLocaleFormats) {
     const StatusCase& c = GetParam();
     const TimeLocale locale(c.locale);
     CALC_REQUIRE_LOCALE(locale.Found(), c.locale);
-    EXPECT_EQ(StatusText(c.time, c.date, locale.Get()), c.expected);
+    EXPECT_EQ(StatusText(c.time, c.date, locale.Get(), c.detail), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +72,27 @@ INSTANTIATE_TEST_SUITE_P(
                    " 12/14/25   09:05:07"},
         // The date comes from its own reading of the clock, taken after the time.
         StatusCase{"DateReadAfterTime", "ru_RU.UTF-8", At(2025, 12, 31, 23, 59, 59),
-                   At(2026, 1, 1, 0, 0, 0), " 01.01.2026   23:59:59"}),
+                   At(2026, 1, 1, 0, 0, 0), " 01.01.2026   23:59:59"},
+        // The compact forms, for a field too narrow for the whole text.
+        StatusCase{"FullAsBefore", "ru_RU.UTF-8", kMorning, kMorning, " 14.12.2025   09:05:07",
+                   StatusDetail::Full},
+        StatusCase{"NoSeconds", "ru_RU.UTF-8", kMorning, kMorning, " 14.12.2025   09:05",
+                   StatusDetail::NoSeconds},
+        StatusCase{"NoSecondsTwelveHour", "en_US.UTF-8", kMorning, kMorning,
+                   " 12/14/2025   09:05 AM", StatusDetail::NoSeconds},
+        StatusCase{"NoSecondsJapanese", "ja_JP.UTF-8", kMorning, kMorning,
+                   " 2025\u5E7412\u670814\u65E5   09\u664205\u5206", StatusDetail::NoSeconds},
+        StatusCase{"NoSecondsKorean", "ko_KR.UTF-8", kMorning, kMorning,
+                   " 2025\uB144 12\uC6D4 14\uC77C   09\uC2DC 05\uBD84", StatusDetail::NoSeconds},
+        // %k pads the hour with a blank: trimmed, the short time gets its leading zero.
+        StatusCase{"NoWeekdayArabic", "ar_SA.UTF-8", kMorning, kMorning,
+                   " 14 \u062F\u064A\u0633\u0645\u0628\u0631 2025   09:05",
+                   StatusDetail::NoSecondsNoWeekday},
+        StatusCase{"NoWeekdayWithoutWeekdayInTheDate", "ru_RU.UTF-8", kMorning, kMorning,
+                   " 14.12.2025   09:05", StatusDetail::NoSecondsNoWeekday},
+        StatusCase{"TimeOnly", "en_US.UTF-8", kMorning, kMorning, " 09:05 AM",
+                   StatusDetail::TimeOnly},
+        StatusCase{"TimeOnlyC", "C", kMorning, kMorning, " 09:05", StatusDetail::TimeOnly}),
     [](const testing::TestParamInfo<StatusCase>& info) { return info.param.name; });
 
 TEST(TimeLocaleTest, UnknownLocaleFallsBackToC) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calc_project.h"
+
 namespace calc::app {
 namespace {
 
@@ -42,7 +44,7 @@ TEST(RunningCopy, OnlyTheExactTitleOfAnUnownedWindowCounts) {
         {"Calculator ", false},
         {" Calculator", false},
         {"Calculato", false},
-        {"Calculator v. 1.7", false},
+        {CALC_WINDOW_TITLE, false},
         {"", false},
         {std::string("Calculator\0 after a NUL", 23), true},
         {std::string("\0Calculator", 11), false},
@@ -73,7 +75,7 @@ TEST(ComparableTitle, KeepsAtMost127BytesUpToTheFirstNul) {
 TEST(AskForEachRunningCopy, AsksNothingWithoutARunningCopy) {
     Walk walk;
     EXPECT_TRUE(walk.Run({}));
-    EXPECT_TRUE(walk.Run({Titled(1, 1, "Calculator v. 1.7", 2), Titled(2, 1, "Terminal"),
+    EXPECT_TRUE(walk.Run({Titled(1, 1, CALC_WINDOW_TITLE, 2), Titled(2, 1, "Terminal"),
                           TopLevelWindow{.id = 3, .client = 2}, Titled(4, 2, "Calculator", 9),
                           Titled(5, kOwnClient, "Calculator")}));
     EXPECT_EQ(walk.questions, 0);
@@ -82,7 +84,7 @@ TEST(AskForEachRunningCopy, AsksNothingWithoutARunningCopy) {
 TEST(AskForEachRunningCopy, AsksOnceForEveryRunningCopy) {
     Walk walk;
     EXPECT_TRUE(walk.Run({
-        Titled(1, 1, "Calculator"), Titled(2, 1, "Calculator v. 1.7", 1), Titled(3, 2, "Editor"),
+        Titled(1, 1, "Calculator"), Titled(2, 1, CALC_WINDOW_TITLE, 1), Titled(3, 2, "Editor"),
         Titled(4, 2, "Calculator"), Titled(5, kOwnClient, "Calculator"), Titled(6, 3, "Calculator"),
         Titled(7, 1, "Calculator"),  // the second such window of the first copy
     }));

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "calc_project.h"
 #include "holder_process.h"
 #include "question_answerer.h"
 #include "single_instance.h"
@@ -181,9 +182,14 @@ TEST_F(X11Instance, ARunningCopyIsFoundByAnUnmappedUnownedWindowTitledCalculator
 
 TEST_F(X11Instance, ASecondCopyAsksAndStartsOnlyAfterYes) {
     const auto holders = StartHolders(1);
-    {
-        QuestionAnswerer answerer({Answer::No});
-        EXPECT_FALSE(StartBesideRunningCopies());
+    const struct {
+        Answer answer;
+        bool starts;
+    } cases[] = {{Answer::No, false}, {Answer::Yes, true}, {Answer::Escape, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        QuestionAnswerer answerer({c.answer});
+        EXPECT_EQ(StartBesideRunningCopies() != nullptr, c.starts);
         ASSERT_EQ(answerer.boxes().size(), 1U);
         const QuestionAnswerer::Box& box = answerer.boxes().front();
         EXPECT_EQ(box.text, "Calculator already started. Start one more?");
@@ -191,16 +197,6 @@ TEST_F(X11Instance, ASecondCopyAsksAndStartsOnlyAfterYes) {
         EXPECT_EQ(box.icon, QMessageBox::NoIcon);
         EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No);
         EXPECT_TRUE(box.yesIsDefault);
-    }
-    {
-        QuestionAnswerer answerer({Answer::Yes});
-        EXPECT_TRUE(StartBesideRunningCopies());
-        EXPECT_EQ(answerer.boxes().size(), 1U);
-    }
-    {
-        QuestionAnswerer answerer({Answer::Escape});
-        EXPECT_FALSE(StartBesideRunningCopies());
-        EXPECT_EQ(answerer.boxes().size(), 1U);
     }
 }
 
@@ -261,7 +257,7 @@ TEST_F(X11Instance, TitlesComeFromEitherNamePropertyAndAreReadUpToTheLimit) {
     const xcb_window_t legacyNameOnly = CreateWindow(root_);
     SetText(legacyNameOnly, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, "Calculator");
     const xcb_window_t utf8NameWins = CreateWindow(root_);
-    SetText(utf8NameWins, netWmName, utf8, "Calculator v. 1.7");
+    SetText(utf8NameWins, netWmName, utf8, CALC_WINDOW_TITLE);
     SetText(utf8NameWins, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, "Calculator");
     const xcb_window_t utf8NameOnly = CreateWindow(root_);
     SetText(utf8NameOnly, netWmName, utf8, "Calculator");
@@ -298,7 +294,7 @@ TEST_F(X11Instance, ClientWindowsOfAWindowManagerAreFoundOnceEach) {
     // A window manager reparents a shown window into a frame of its own, which has no title.
     const xcb_window_t frame = CreateWindow(root_);
     const xcb_window_t framedCopy = CreateTitledWindow(frame, "Calculator");
-    const xcb_window_t framedOther = CreateTitledWindow(frame, "Calculator v. 1.7");
+    const xcb_window_t framedOther = CreateTitledWindow(frame, CALC_WINDOW_TITLE);
     CreateTitledWindow(frame, "Calculator");  // not a listed client
     // The unmapped marker stays a child of the root, and is listed as well here.
     SetWindows(root_, Atom("_NET_CLIENT_LIST"), {framedCopy, framedOther, markers.front()});
