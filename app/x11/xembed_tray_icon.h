@@ -32,6 +32,8 @@ class XEmbedTrayIcon final : public QObject, public QAbstractNativeEventFilter {
     // Wanted, the icon goes to the X11 notification area whenever there is one; not wanted, it
     // leaves it.
     void SetWanted(bool wanted);
+    // The tip shown while the mouse rests on the icon.
+    const QString& Tip() const { return tip_; }
     // A notification area holds the icon and shows it.
     bool Shown() const { return window_ && embedded_ && mapped_; }
     // The window that draws the icon, while one is docked or asked to be.

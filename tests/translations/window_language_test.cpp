@@ -30,7 +30,9 @@
 #include "key_table.h"
 #include "main_window.h"
 #include "object_names.h"
+#include "status_notifier_item.h"
 #include "tray_icon.h"
+#include "xembed_tray_icon.h"
 
 namespace calc::app {
 namespace {
@@ -148,8 +150,9 @@ TEST_F(WindowLanguage, DisplayAreaAndMenusShowTheCataloguesTexts) {
     // The tray icon comes once the window is on the screen.
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->trayIcon() != nullptr; }));
     TrayIcon& tray = *form->trayIcon();
-    ASSERT_NE(tray.Icon(), nullptr) << "without a D-Bus notification area, the XEmbed icon";
-    EXPECT_EQ(tray.Icon()->toolTip(), expected.Marked("calc::app::TrayIcon", "Calculator"));
+    const QString tip = expected.Marked("calc::app::TrayIcon", "Calculator");
+    EXPECT_EQ(tray.X11Icon().Tip(), tip);
+    EXPECT_EQ(tray.DBusItem().Title(), tip);
     EXPECT_EQ(tray.showAction().text(), expected.Marked("calc::app::TrayIcon", "Show calculator"));
     EXPECT_EQ(tray.quitAction().text(), expected.Marked("calc::app::TrayIcon", "Close calculator"));
 }
