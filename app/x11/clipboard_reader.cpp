@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 
+#include "xcb_reply.h"
+
 namespace calc::app::x11 {
 namespace {
 
@@ -21,14 +23,6 @@ constexpr int kDeadlineMs = 8000;
 // A property is read in slices of this many 32-bit units, so that reading stops soon after the
 // longest text, and a huge value is not fetched in one piece.
 constexpr std::uint32_t kSliceUnits = 16384;
-
-template <typename Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-Owned<Reply> Own(Reply* reply) {
-    return Owned<Reply>(reply, &std::free);
-}
 
 }  // namespace
 

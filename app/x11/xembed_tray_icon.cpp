@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "x11_windows.h"
+#include "xcb_reply.h"
 
 namespace calc::app {
 namespace {
@@ -24,14 +25,6 @@ constexpr std::uint32_t kXEmbedVersion = 0;
 constexpr std::uint32_t kXEmbedMapped = 1;
 // A tray that changes again while its window is being watched is looked up this often at most.
 constexpr int kManagerLookups = 3;
-
-template <typename Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-Owned<Reply> Own(Reply* reply) {
-    return Owned<Reply>(reply, &std::free);
-}
 
 }  // namespace
 

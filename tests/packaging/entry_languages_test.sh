@@ -18,7 +18,7 @@ paragraphs=$(grep -c '^ *<p>' "$metainfo" || true)
 for language in "$@"; do
   [[ $language == en ]] && continue
   for key in Name GenericName Comment Keywords; do
-    grep -q "^$key\[$language\]=." "$entry" || fail "the desktop entry has no $key[$language]"
+    grep -q "^$key\[$language\]=." "$entry" || fail "the desktop entry has no ${key}[$language]"
   done
   for element in name summary; do
     grep -q "<$element xml:lang=\"$language\">." "$metainfo" ||

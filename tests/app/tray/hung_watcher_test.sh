@@ -47,12 +47,7 @@ start_ping_watch "$window" "$WATCH_MS" "$workdir/ping"
 check_pings "$workdir/ping" "$LONGEST_PING_MS" "hung watcher ($when)"
 
 wait_until find_icon "$calculator_pid" || fail_now "the icon is not in the XEmbed tray"
-"$CLOSE_REQUEST" "$window"
-wait_until hidden "$window" || fail_now "a close request did not hide the window"
-process_running "$calculator_pid" || fail_now "a close request ended the program"
-find_icon "$calculator_pid" || fail_now "the icon went away with the window"
-xdotool mousemove "$icon_x" "$icon_y" click 1
-wait_until viewable "$window" || fail "a left click on the icon did not show the window"
+close_hides_to_xembed_icon_and_back "$window" "$calculator_pid"
 
 end_checks
 echo "hung watcher ($when): the window kept answering and the icon went to the XEmbed tray"

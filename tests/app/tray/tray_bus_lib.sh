@@ -124,3 +124,16 @@ check_pings() {
     echo "$3: the slowest answer to a ping took $worst ms"
     ((worst <= $2)) || fail "$3: the window took $worst ms to answer a ping (at most $2 ms)"
 }
+
+# A close request hides the window and keeps the program and its XEmbed icon; a left click on the
+# icon shows the window again. Needs CLOSE_REQUEST, the close-request tool.
+close_hides_to_xembed_icon_and_back() {
+    local window=$1 pid=$2
+    "$CLOSE_REQUEST" "$window"
+    wait_until hidden "$window" || fail_now "a close request did not hide the window"
+    process_running "$pid" || fail_now "a close request ended the program"
+    find_icon "$pid" || fail_now "the icon went away with the window"
+    # shellcheck disable=SC2154  # find_icon leaves the icon's middle in icon_x and icon_y
+    xdotool mousemove "$icon_x" "$icon_y" click 1
+    wait_until viewable "$window" || fail "a left click on the icon did not show the window"
+}

@@ -38,12 +38,7 @@ wait_until viewable "$window" || fail_now "Activate did not show the hidden wind
 
 end_processes "$host_pid"
 wait_until xembed_icon || fail_now "the icon did not come back to the XEmbed tray"
-"$CLOSE_REQUEST" "$window"
-wait_until hidden "$window" || fail_now "a close request did not hide the window"
-process_running "$calculator_pid" || fail_now "a close request ended the program"
-find_icon "$calculator_pid" || fail_now "the icon went away with the window"
-xdotool mousemove "$icon_x" "$icon_y" click 1
-wait_until viewable "$window" || fail "a left click on the icon did not show the window"
+close_hides_to_xembed_icon_and_back "$window" "$calculator_pid"
 
 end_checks
 echo "the icon moved to the D-Bus host as it came and back to the XEmbed tray as it went"

@@ -39,12 +39,7 @@ no_xembed_icon || fail "the icon is in the XEmbed tray beside the D-Bus host"
 
 echo host-gone >&3
 wait_until xembed_icon || fail_now "the icon did not come to the XEmbed tray when the host ended"
-"$CLOSE_REQUEST" "$window"
-wait_until hidden "$window" || fail_now "a close request did not hide the window"
-process_running "$calculator_pid" || fail_now "a close request ended the program"
-find_icon "$calculator_pid" || fail_now "the icon went away with the window"
-xdotool mousemove "$icon_x" "$icon_y" click 1
-wait_until viewable "$window" || fail "a left click on the icon did not show the window"
+close_hides_to_xembed_icon_and_back "$window" "$calculator_pid"
 
 end_checks
 echo "restarted watcher: the item followed it, and the icon went to the XEmbed tray with the host"
