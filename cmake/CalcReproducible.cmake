@@ -34,8 +34,9 @@ endfunction()
 file(STRINGS ${calc_changelog} calc_changelog_trailers REGEX "^ -- ")
 list(GET calc_changelog_trailers 0 calc_newest_trailer)
 set(calc_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-if(NOT calc_newest_trailer MATCHES
-   ", ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) ([+-])([0-9][0-9])([0-9][0-9])$")
+set(calc_two "([0-9][0-9])")
+if(NOT calc_newest_trailer MATCHES ", ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) \
+${calc_two}:${calc_two}:${calc_two} ([+-])${calc_two}${calc_two}$")
   message(FATAL_ERROR "packaging/changelog: no date in \"${calc_newest_trailer}\"")
 endif()
 set(calc_day ${CMAKE_MATCH_1})
@@ -67,7 +68,8 @@ math(EXPR calc_changelog_epoch "${calc_days} * 86400 + ${calc_hour} * 3600 + ${c
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(CALC_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
   if(NOT CALC_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"${CALC_SOURCE_DATE_EPOCH}\", not seconds since 1970")
+    message(FATAL_ERROR
+      "SOURCE_DATE_EPOCH is \"${CALC_SOURCE_DATE_EPOCH}\", not seconds since 1970")
   endif()
 else()
   set(CALC_SOURCE_DATE_EPOCH ${calc_changelog_epoch})

@@ -1,5 +1,6 @@
-# The calculator's own compiler warnings, hardening and reproducible paths, given to each target that compiles code
-# rather than to the whole directory tree, so that nothing outside the project inherits them.
+# The calculator's own compiler warnings, hardening and reproducible paths, given to each target
+# that compiles code rather than to the whole directory tree, so that nothing outside the project
+# inherits them.
 
 include(${CMAKE_CURRENT_LIST_DIR}/CalcWarnings.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/CalcHardening.cmake)

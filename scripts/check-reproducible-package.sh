@@ -3,20 +3,22 @@
 # sources at two different folders, one after the other, and compares the two packages byte for
 # byte. The copies are clones of the current commit; in a tree that is no git checkout (an
 # unpacked source release), they are unpacked from the source release that BUILD_DIR makes.
-# The first build may take its objects from the compiler cache: inside the tree, it finds those of
-# the test command's release build. The second one, outside the tree, compiles everything itself
-# (a cache that ignores the folders would hide the very differences looked for), under another
-# umask and time zone, so that a time, a folder name or a permission that reaches the package
-# makes the two differ.
-# Usage: reproducible_package_test.sh SOURCE_DIR BUILD_DIR WORK_DIR (WORK_DIR inside the tree)
+# The first build may take its objects from the compiler cache (scripts/compiler-cache.sh): inside
+# the tree, it finds those of the test command's release build. The second one, outside the tree,
+# compiles everything itself (a cache that ignores the folders would hide the very differences
+# looked for), under another umask and time zone, so that a time, a folder name or a permission
+# that reaches the package makes the two differ.
+# Usage: scripts/check-reproducible-package.sh [BUILD_DIR] (a configured build of this tree, by
+# default build; the work is done in a folder inside it)
 set -euo pipefail
-here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source=scripts/lib/common.sh
-source "$here/../../scripts/lib/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 # shellcheck source=scripts/lib/readme.sh
-source "$here/../../scripts/lib/readme.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/readme.sh"
 
-source_dir=$(cd "$1" && pwd) build_dir=$2 work=$3
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=$(cd "${1:-$source_dir/build}" && pwd)
+work=$build_dir/reproducible-check
 rm -rf "$work"
 mkdir -p "$work"
 # The second copy's folder: elsewhere, and of another length.
@@ -31,7 +33,8 @@ if is_git_checkout "$source_dir"; then
     echo "sources: clones of commit $commit"
     copy_sources() { git clone --quiet "$source_dir" "$1"; }
 else
-    cpack --config "$build_dir/CPackSourceConfig.cmake" -B "$work/release" >"$work/release.log" 2>&1 ||
+    cpack --config "$build_dir/CPackSourceConfig.cmake" -B "$work/release" \
+        >"$work/release.log" 2>&1 ||
         { cat "$work/release.log"; fail_now "cpack could not make the source release"; }
     tarball=$(echo "$work"/release/*.tar.gz)
     [[ -f $tarball ]] || fail_now "no source release in $work/release"
