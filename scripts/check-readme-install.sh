@@ -8,6 +8,8 @@
 set -euo pipefail
 # shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=scripts/lib/readme.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/readme.sh"
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
 # Inside this tree, so that the compiler cache (scripts/compiler-cache.sh) takes the clone's
@@ -16,10 +18,7 @@ work=$(mktemp -d -p "$repo" .readme-check.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
 git clone --quiet "$repo" "$work/calculator"
-# The block is the indented lines that follow the heading "## Install and uninstall".
-block=$(awk '/^## Install and uninstall/ { found = 1; next }
-             found && /^    / { print substr($0, 5); started = 1; next }
-             started { exit }' "$work/calculator/README.md")
+block=$(readme_install_block "$work/calculator/README.md")
 [[ -n $block ]] || fail_now "the README has no install block"
 
 mkdir "$work/bin" "$work/root"

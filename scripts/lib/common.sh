@@ -29,3 +29,11 @@ fraction() {
     printf '0.'
     digits $(($1 - 2))
 }
+
+# is_git_checkout DIR: DIR is the top of a git checkout, rather than a source release unpacked
+# (perhaps inside another checkout).
+is_git_checkout() {
+    local top
+    top=$(git -C "$1" rev-parse --show-toplevel 2>/dev/null) &&
+        [[ $(realpath "$top") == "$(realpath "$1")" ]]
+}

@@ -6,9 +6,9 @@ set -euo pipefail
 # shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 
-# CTest passes what the build names: the release, the window's title, the application id and
-# the sizes of the icon's pictures.
-for fact in CALC_VERSION CALC_WINDOW_TITLE CALC_APP_ID CALC_ICON_SIZES; do
+# CTest passes what the build names: the release, the window's title, the application id, the
+# sizes of the icon's pictures and the package's time.
+for fact in CALC_VERSION CALC_WINDOW_TITLE CALC_APP_ID CALC_ICON_SIZES CALC_SOURCE_DATE_EPOCH; do
   [[ -n ${!fact-} ]] || { echo "FAIL: $fact is not set" >&2; exit 1; }
 done
 deb=$(echo "$1"/*.deb)
@@ -66,6 +66,16 @@ grep -q "<release version=\"$CALC_VERSION\"" "$root/usr/share/metainfo/$app_id.m
 newest=$(zcat "$root/usr/share/doc/calculator/changelog.gz" | sed -n 1p)
 [[ $newest == "calculator ($(dpkg-deb -f "$deb" Version)) "* ]] ||
   fail_now "the changelog's newest entry is not the package's version: $newest"
+
+# Every member of the package's archives carries the package's time: the one the packer gave, or
+# the one the build took from the changelog.
+epoch=${SOURCE_DATE_EPOCH:-$CALC_SOURCE_DATE_EPOCH}
+package_time=$(TZ=UTC date -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
+for part in --fsys-tarfile --ctrl-tarfile; do
+  other_times=$(dpkg-deb "$part" "$deb" | TZ=UTC tar -tv --full-time |
+    awk -v time="$package_time" '$4 " " $5 != time')
+  [[ -z $other_times ]] || fail_now "members of $part not of $package_time: $other_times"
+done
 
 # The installed program, on the system's Qt: its window must appear. timeout only keeps a
 # missing window from hanging the test.
