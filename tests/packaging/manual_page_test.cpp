@@ -136,6 +136,25 @@ const Meaning kMeanings[] = {
     {"paste", {Command::PasteKey}},
 };
 
+// What the page says a key of the window itself does.
+struct WindowMeaning {
+    const char* text;
+    input::WindowKey key;
+};
+
+const WindowMeaning kWindowMeanings[] = {
+    {"opens and closes the tape", input::WindowKey::Tape},
+};
+
+// The window's key that a key the page names is; nothing for any other key.
+std::optional<input::WindowKey> WindowKeyNamed(const std::string& name) {
+    const auto key = KeyNamed(name);
+    if (!key) return std::nullopt;
+    for (const auto& binding : input::WindowKeys())
+        if (binding.table == key->table && binding.code == key->code) return binding.key;
+    return std::nullopt;
+}
+
 // The command the keyboard map binds to a key the page names; nothing for a key it lacks.
 std::optional<Command> BoundTo(const std::string& name) {
     const auto key = KeyNamed(name);
@@ -149,6 +168,14 @@ std::optional<Command> BoundTo(const std::string& name) {
 TEST(ManualPage, SaysWhatEachKeyDoes) {
     for (const KeyRow& row : KeysOfThePage().rows) {
         SCOPED_TRACE(row.meaning);
+        const auto windowMeaning =
+            std::find_if(std::begin(kWindowMeanings), std::end(kWindowMeanings),
+                         [&](const WindowMeaning& m) { return row.meaning == m.text; });
+        if (windowMeaning != std::end(kWindowMeanings)) {
+            for (const std::string& key : row.keys)
+                EXPECT_EQ(WindowKeyNamed(key), windowMeaning->key) << key;
+            continue;
+        }
         const auto meaning = std::find_if(std::begin(kMeanings), std::end(kMeanings),
                                           [&](const Meaning& m) { return row.meaning == m.text; });
         ASSERT_NE(meaning, std::end(kMeanings)) << "a meaning this test does not know";
