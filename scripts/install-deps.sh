@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxcb-xfixes0-dev
+  # The window's Wayland side: the client library, the protocols, Qt's native handles.
+  libwayland-dev wayland-protocols qt6-base-private-dev
   # The catalogues: lupdate and lrelease, and Qt's own translations of its standard buttons.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
@@ -17,6 +19,9 @@ packages=(
   fonts-wqy-microhei fonts-lohit-deva fonts-tlwg-loma-otf fonts-sil-padauk
   desktop-file-utils appstream file
   openbox dbus-daemon weston xwayland qt6-wayland
+  # A Wayland desktop as users run it (sway, as an unprivileged user), its screenshots, keys and
+  # clipboard.
+  sway grim wtype wl-clipboard
   # A D-Bus notification area (StatusNotifierWatcher and a host) and gdbus to talk to the icon.
   haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils libglib2.0-bin dbus-bin
   clang-format shellcheck ccache lintian man-db mandoc git
