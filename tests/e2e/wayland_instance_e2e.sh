@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The check for running copies natively on Wayland (sway, as an unprivileged user): a second copy
+# asks, and its No brings the running copy forward with an activation token for that No; two
+# copies started at the same instant ask once between them; copies on Wayland and on XWayland find
+# each other.
+# Usage: wayland_instance_e2e.sh CALCULATOR
+set -uo pipefail
+readonly CALCULATOR=$1
+# shellcheck source=tests/x_session_lib.sh
+source "$(dirname "$0")/../x_session_lib.sh"
+# shellcheck source=tests/wayland_session_lib.sh
+source "$(dirname "$0")/../wayland_session_lib.sh"
+
+# sway focuses a window that asks with a valid token, and only then: a request without one, or
+# with one the compositor did not hand out, changes nothing.
+start_sway 'output HEADLESS-1 resolution 1600x1200' 'focus_on_window_activation focus' \
+    'xwayland enable'
+calculator=$(user_copy "$CALCULATOR")
+
+start_on_wayland() { QT_QPA_PLATFORM=wayland start_as_user "$calculator"; }
+start_on_xwayland() { QT_QPA_PLATFORM=xcb DISPLAY=$x_display start_as_user "$calculator"; }
+has_window() { sway_has_window "$1" "$CALC_WINDOW_TITLE"; }
+# A window of the process other than its main window: the question.
+asks() { sway_windows | awk -F'\t' -v pid="$1" -v main="$CALC_WINDOW_TITLE" \
+    '$1 == pid && $8 != main { found = 1 } END { exit !found }'; }
+questions_shown() { sway_windows | awk -F'\t' -v main="$CALC_WINDOW_TITLE" '$8 != main' | wc -l; }
+any_question_shown() { (($(questions_shown) >= 1)); }
+# The key goes to the focused window, the question. sway gives a virtual keyboard its own keymap,
+# on which wtype's first key is the key code of Escape; the pause lets the program take the new
+# keyboard before the key comes.
+answer_no() { as_user wtype -s 500 -k Escape; }
+
+# Another program's window takes the focus, so that a window focused afterwards was brought
+# forward, not left focused.
+focus_another_window() {
+    start_as_user weston-flower
+    other=$started
+    wait_until sway_focused "$other" || fail "the other program's window took no focus"
+}
+
+# Declines the copy $1's question; the copy must end with status 0 and show no window of its own.
+decline() {
+    local copy=$1
+    if ! wait_until asks "$copy"; then
+        fail "copy $copy asked nothing"
+        return 1
+    fi
+    has_window "$copy" && fail "copy $copy showed its window before the answer"
+    answer_no
+    if wait_until process_ended "$copy"; then
+        wait "$copy" || fail "copy $copy ended with status $? after No"
+    else
+        fail "copy $copy went on after No"
+    fi
+}
+
+# 1. Natively: a second copy asks, and No brings the first forward.
+start_on_wayland
+first=$started
+wait_until has_window "$first" || fail_now "the first copy showed no window"
+focus_another_window
+start_on_wayland
+decline "$started"
+wait_until sway_focused "$first" || fail "No did not bring the running copy forward"
+end_copies
+
+# 2. Two copies started at the same instant ask once between them; No brings the other forward.
+start_on_wayland
+one=$started
+start_on_wayland
+two=$started
+wait_until any_question_shown || fail "neither of two copies started together asked"
+sleep 2
+(($(questions_shown) == 1)) || fail "two copies started together asked $(questions_shown) times"
+if asks "$one"; then asking=$one kept=$two; else asking=$two kept=$one; fi
+decline "$asking"
+wait_until has_window "$kept" || fail "the copy that did not ask showed no window"
+wait_until sway_focused "$kept" || fail "No did not bring the other copy forward"
+end_copies
+
+# 3. A copy on XWayland and one on Wayland find each other, whichever runs first.
+
+sway_msg exec "echo \$DISPLAY >$session_dir/home/display" >/dev/null
+wait_until test -s "$session_dir/home/display" || fail_now "sway offered no X display"
+x_display=$(<"$session_dir/home/display")
+for order in "xwayland wayland" "wayland xwayland"; do
+    read -r runs asks_on <<<"$order"
+    "start_on_$runs"
+    first=$started
+    wait_until has_window "$first" || fail "the copy on $runs showed no window"
+    "start_on_$asks_on"
+    decline "$started"
+    end_copies
+done
+
+end_checks
+echo "natively on Wayland a second copy asks, once between copies started together, and No brings the first forward"
