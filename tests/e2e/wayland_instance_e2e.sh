@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The check for running copies natively on Wayland (sway, as an unprivileged user): a second copy
 # asks, and its No brings the running copy forward with an activation token for that No; two
-# copies started at the same instant ask once between them; copies on Wayland and on XWayland find
-# each other.
-# Usage: wayland_instance_e2e.sh CALCULATOR
+# copies started at the same instant ask once between them; a copy hidden in the notification area
+# is shown and brought forward; copies on Wayland and on XWayland find each other.
+# Usage: wayland_instance_e2e.sh CALCULATOR STAND_IN_WATCHER
 set -uo pipefail
-readonly CALCULATOR=$1
+readonly CALCULATOR=$1 STAND_IN_WATCHER=$2
 # shellcheck source=tests/x_session_lib.sh
 source "$(dirname "$0")/../x_session_lib.sh"
 # shellcheck source=tests/wayland_session_lib.sh
@@ -20,6 +20,7 @@ calculator=$(user_copy "$CALCULATOR")
 start_on_wayland() { QT_QPA_PLATFORM=wayland start_as_user "$calculator"; }
 start_on_xwayland() { QT_QPA_PLATFORM=xcb DISPLAY=$x_display start_as_user "$calculator"; }
 has_window() { sway_has_window "$1" "$CALC_WINDOW_TITLE"; }
+has_no_window() { ! has_window "$1"; }
 # A window of the process other than its main window: the question.
 asks() { sway_windows | awk -F'\t' -v pid="$1" -v main="$CALC_WINDOW_TITLE" \
     '$1 == pid && $8 != main { found = 1 } END { exit !found }'; }
@@ -78,7 +79,28 @@ wait_until has_window "$kept" || fail "the copy that did not ask showed no windo
 wait_until sway_focused "$kept" || fail "No did not bring the other copy forward"
 end_copies
 
-# 3. A copy on XWayland and one on Wayland find each other, whichever runs first.
+# 3. A copy hidden in the notification area is shown from there and brought forward. The
+# stand-in watcher reports a host, which shows the copy's D-Bus item.
+"${as_user_prefix[@]}" "$(user_copy "$STAND_IN_WATCHER")" host >"$session_dir/home/watcher" \
+    </dev/null &
+helper_pids+=("$!")
+wait_until grep -qxs owned "$session_dir/home/watcher" || fail_now "the watcher did not start"
+start_on_wayland
+hidden=$started
+wait_until has_window "$hidden" || fail "the copy with an icon showed no window"
+# A close as the window's close button asks it: the window hides, the copy runs on.
+sleep 1
+sway_msg "[pid=$hidden] kill" >/dev/null
+wait_until has_no_window "$hidden" || fail "the close did not hide the window"
+process_running "$hidden" || fail "the close ended the copy though its icon is shown"
+focus_another_window
+start_on_wayland
+decline "$started"
+wait_until has_window "$hidden" || fail "No did not show the hidden copy's window"
+wait_until sway_focused "$hidden" || fail "No did not bring the hidden copy forward"
+end_copies
+
+# 4. A copy on XWayland and one on Wayland find each other, whichever runs first.
 
 sway_msg exec "echo \$DISPLAY >$session_dir/home/display" >/dev/null
 wait_until test -s "$session_dir/home/display" || fail_now "sway offered no X display"
