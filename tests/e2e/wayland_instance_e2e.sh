@@ -100,7 +100,8 @@ wait_until has_window "$hidden" || fail "No did not show the hidden copy's windo
 wait_until sway_focused "$hidden" || fail "No did not bring the hidden copy forward"
 end_copies
 
-# 4. A copy on XWayland and one on Wayland find each other, whichever runs first.
+# 4. A copy on XWayland and one on Wayland find each other, whichever runs first. A No on Wayland
+# brings the copy on XWayland forward; a copy on XWayland has no token to hand a copy on Wayland.
 
 sway_msg exec "echo \$DISPLAY >$session_dir/home/display" >/dev/null
 wait_until test -s "$session_dir/home/display" || fail_now "sway offered no X display"
@@ -110,8 +111,12 @@ for order in "xwayland wayland" "wayland xwayland"; do
     "start_on_$runs"
     first=$started
     wait_until has_window "$first" || fail "the copy on $runs showed no window"
+    focus_another_window
     "start_on_$asks_on"
     decline "$started"
+    if [[ $asks_on == wayland ]]; then
+        wait_until sway_focused "$first" || fail "No on Wayland did not bring the copy on XWayland forward"
+    fi
     end_copies
 done
 
