@@ -2,7 +2,8 @@
 # The check for running copies natively on Wayland (sway, as an unprivileged user): a second copy
 # asks, and its No brings the running copy forward with an activation token for that No; two
 # copies started at the same instant ask once between them; a copy hidden in the notification area
-# is shown and brought forward; copies on Wayland and on XWayland find each other.
+# is shown and brought forward; copies on Wayland and on XWayland find each other; without a
+# session bus the check is skipped.
 # Usage: wayland_instance_e2e.sh CALCULATOR STAND_IN_WATCHER
 set -uo pipefail
 readonly CALCULATOR=$1 STAND_IN_WATCHER=$2
@@ -16,6 +17,9 @@ source "$(dirname "$0")/../wayland_session_lib.sh"
 start_sway 'output HEADLESS-1 resolution 1600x1200' 'focus_on_window_activation focus' \
     'xwayland enable'
 calculator=$(user_copy "$CALCULATOR")
+# A headless sway has no keyboard: each wtype brings one, and the programs drop theirs when it
+# goes, losing a key that comes meanwhile. One held for the whole test keeps the seat's keyboard.
+start_helper "${as_user_prefix[@]}" wtype -s 600000
 
 start_on_wayland() { QT_QPA_PLATFORM=wayland start_as_user "$calculator"; }
 start_on_xwayland() { QT_QPA_PLATFORM=xcb DISPLAY=$x_display start_as_user "$calculator"; }
@@ -26,10 +30,9 @@ asks() { sway_windows | awk -F'\t' -v pid="$1" -v main="$CALC_WINDOW_TITLE" \
     '$1 == pid && $8 != main { found = 1 } END { exit !found }'; }
 questions_shown() { sway_windows | awk -F'\t' -v main="$CALC_WINDOW_TITLE" '$8 != main' | wc -l; }
 any_question_shown() { (($(questions_shown) >= 1)); }
-# The key goes to the focused window, the question. sway gives a virtual keyboard its own keymap,
-# on which wtype's first key is the key code of Escape; the pause lets the program take the new
-# keyboard before the key comes.
-answer_no() { as_user wtype -s 500 -k Escape; }
+# The key goes to the focused window, the question. sway 1.7 gives every keyboard the keymap of
+# its configuration, on which wtype's first key code is that of Escape.
+answer_no() { as_user wtype -k Escape; }
 
 # Another program's window takes the focus, so that a window focused afterwards was brought
 # forward, not left focused.
@@ -55,6 +58,7 @@ decline() {
     fi
 }
 
+echo "step 1" >&2
 # 1. Natively: a second copy asks, and No brings the first forward.
 start_on_wayland
 first=$started
@@ -65,6 +69,7 @@ decline "$started"
 wait_until sway_focused "$first" || fail "No did not bring the running copy forward"
 end_copies
 
+echo "step 2" >&2
 # 2. Two copies started at the same instant ask once between them; No brings the other forward.
 start_on_wayland
 one=$started
@@ -79,6 +84,7 @@ wait_until has_window "$kept" || fail "the copy that did not ask showed no windo
 wait_until sway_focused "$kept" || fail "No did not bring the other copy forward"
 end_copies
 
+echo "step 3" >&2
 # 3. A copy hidden in the notification area is shown from there and brought forward. The
 # stand-in watcher reports a host, which shows the copy's D-Bus item.
 "${as_user_prefix[@]}" "$(user_copy "$STAND_IN_WATCHER")" host >"$session_dir/home/watcher" \
@@ -100,6 +106,7 @@ wait_until has_window "$hidden" || fail "No did not show the hidden copy's windo
 wait_until sway_focused "$hidden" || fail "No did not bring the hidden copy forward"
 end_copies
 
+echo "step 4" >&2
 # 4. A copy on XWayland and one on Wayland find each other, whichever runs first. A No on Wayland
 # brings the copy on XWayland forward; a copy on XWayland has no token to hand a copy on Wayland.
 
@@ -119,6 +126,15 @@ for order in "xwayland wayland" "wayland xwayland"; do
     fi
     end_copies
 done
+
+echo "step 5" >&2
+# 5. Without a session bus, copies on Wayland cannot find each other: each starts without asking.
+for copy in 1 2; do
+    DBUS_SESSION_BUS_ADDRESS=unix:path=$session_dir/no-bus start_on_wayland
+    wait_until has_window "$started" || fail "copy $copy without a bus did not start"
+    asks "$started" && fail "copy $copy without a bus asked"
+done
+end_copies
 
 end_checks
 echo "natively on Wayland a second copy asks, once between copies started together, and No brings the first forward"
