@@ -104,6 +104,11 @@ void TrayIcon::ActivateWindowForMenu() {
 }
 
 void TrayIcon::ShowMenu(std::optional<QPoint> near) {
+    // On Wayland a menu without a window of the program to hang from is a window of its own,
+    // placed by the compositor, which would tile it over the screen unless its size is fixed.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        menu_.setFixedSize(menu_.sizeHint());
+    }
     if (near) {
         menu_.popup(*near);
         return;
