@@ -97,9 +97,11 @@ close_hides
 item_call "$item" Activate 0 0
 check_shown "Activate"
 
-# Here goes the activation with a token: another window takes the focus, the item is given a
-# token made for the user's last input (ProvideXdgActivationToken) and then activated; the
-# calculator's window, shown all along, must become the focused one.
+# Here goes the activation with a token: another window takes the focus (weston-flower), a
+# token is made for the user's input (wl_activation_token, run as the session's user) and given
+# to the item (ProvideXdgActivationToken), and Activate must make the calculator's window, shown
+# all along, the focused one. sway follows such a request only with "focus_on_window_activation
+# focus" in its configuration; by default it marks the window urgent.
 
 # On Wayland a program places no window: the menu that ContextMenu(x, y) asks for is a window of
 # its own, where sway puts it.
