@@ -268,6 +268,14 @@ int main(int argc, char**) {
     xdg_surface_destroy(shellSurface);
     wl_surface_destroy(state.surface);
     wl_buffer_destroy(buffer);
+    if (state.keyboard) wl_keyboard_destroy(state.keyboard);
+    if (state.keyboards) zwp_virtual_keyboard_manager_v1_destroy(state.keyboards);
+    xdg_activation_v1_destroy(state.activation);
+    xdg_wm_base_destroy(state.wmBase);
+    wl_seat_destroy(state.seat);
+    wl_shm_destroy(state.shm);
+    wl_compositor_destroy(state.compositor);
+    wl_registry_destroy(registry);
     wl_display_roundtrip(display);
     wl_display_disconnect(display);
     return std::fflush(stdout) == 0 ? 0 : 1;
