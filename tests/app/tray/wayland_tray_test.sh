@@ -4,8 +4,8 @@
 # With one (the stand-in watcher, reporting a host), the item registers with its menu; closing
 # the window (sway's kill, an xdg_toplevel close) hides it and keeps the program; the menu's
 # "Show calculator" and the item's Activate bring the window back, focused; ContextMenu opens the
-# program's own menu, and the host's drawing of the menu closes it; "Close calculator" ends the
-# program. The session also offers an X display, as one with XWayland does: the program,
+# program's own menu, which works from the keyboard, and the host's drawing of the menu closes it;
+# "Close calculator" ends the program. The session also offers an X display, as one with XWayland does: the program,
 # running on Wayland, never connects to it, and says nothing on its standard error.
 # Usage: wayland_tray_test.sh CALCULATOR STAND_IN_WATCHER (under tests/with_xvfb.sh)
 set -euo pipefail
@@ -105,16 +105,33 @@ check_shown "Activate"
 
 # On Wayland a program places no window: the menu that ContextMenu(x, y) asks for is a window of
 # its own, where sway puts it.
-menu_window_shown() { sway_windows | awk -F'\t' -v pid="$calculator_pid" -v title="$CALC_WINDOW_TITLE" \
-    '$1 == pid && $8 != title { found = 1 } END { exit !found }'; }
-no_menu_window() { ! menu_window_shown; }
+# A window of the program other than the main one is shown (or shown and focused).
+menu_window() {
+    sway_windows | awk -F'\t' -v pid="$calculator_pid" -v title="$CALC_WINDOW_TITLE" -v want="$1" \
+        '$1 == pid && $8 != title && (want == "shown" || $2 == "true") { found = 1 }
+            END { exit !found }'
+}
+no_menu_window() { ! menu_window shown; }
 item_call "$item" ContextMenu 600 400
-if wait_until menu_window_shown; then
+if wait_until menu_window shown; then
     bus_call --dest "$item" --object-path "$menu" --method com.canonical.dbusmenu.AboutToShow 0 \
         >/dev/null
     wait_until no_menu_window || fail "the program's menu stayed open beside the host's"
 else
     fail "ContextMenu(600, 400) opened no menu"
+fi
+
+# The program's menu works from the keyboard, the window hidden: Down and Return choose "Show
+# calculator". A headless sway has no keyboard, and wtype's goes with it; one held for the rest of
+# the test keeps the program's keyboard from one wtype to the next.
+start_helper_as_user wtype -s 120000
+close_hides
+item_call "$item" ContextMenu 600 400
+if wait_until menu_window focused; then
+    as_user wtype -k Down -k Return
+    check_shown "\"Show calculator\" in the program's menu"
+else
+    fail "ContextMenu(600, 400) opened no menu with the keyboard's focus"
 fi
 
 menu_event "$item" "$menu" "$close_id" clicked
