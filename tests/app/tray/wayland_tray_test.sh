@@ -5,8 +5,9 @@
 # the window (sway's kill, an xdg_toplevel close) hides it and keeps the program; the menu's
 # "Show calculator" and the item's Activate bring the window back, focused; ContextMenu opens the
 # program's own menu, which works from the keyboard, and the host's drawing of the menu closes it;
-# "Close calculator" ends the program. The session also offers an X display, as one with XWayland does: the program,
-# running on Wayland, never connects to it, and says nothing on its standard error.
+# "Close calculator" ends the program. The session also offers an X display, as one with XWayland
+# does: the program, running on Wayland, never connects to it, and says nothing on its standard
+# error.
 # Usage: wayland_tray_test.sh CALCULATOR STAND_IN_WATCHER (under tests/with_xvfb.sh)
 set -euo pipefail
 # shellcheck source=tests/x_session_lib.sh
@@ -104,8 +105,8 @@ check_shown "Activate"
 # focus" in its configuration; by default it marks the window urgent.
 
 # On Wayland a program places no window: the menu that ContextMenu(x, y) asks for is a window of
-# its own, where sway puts it.
-# A window of the program other than the main one is shown (or shown and focused).
+# its own, where sway puts it: a window of the program other than the main one, shown (or shown
+# and focused).
 menu_window() {
     sway_windows | awk -F'\t' -v pid="$calculator_pid" -v title="$CALC_WINDOW_TITLE" -v want="$1" \
         '$1 == pid && $8 != title && (want == "shown" || $2 == "true") { found = 1 }
