@@ -38,14 +38,6 @@ start_as_user() {
     started_pids+=("$started")
 }
 
-# Starts a helper of the session (a compositor, a bus, a notification area) in the background, as
-# start_helper does; its own pid is kept, so that end_all ends it (a function in the background
-# runs in a subshell of its own, which ending would leave the program running).
-start_helper_as_user() {
-    "${as_user_prefix[@]}" "$@" &
-    helper_pids+=("$!")
-}
-
 # Copies a program where the session's user can run it; prints the copy's path.
 user_copy() {
     local copy
@@ -64,11 +56,12 @@ start_sway() {
         echo 'xwayland disable'
         for line in "$@"; do echo "$line"; done
     } >"$config"
-    start_helper_as_user dbus-daemon --session --nofork --nopidfile \
+    # The program itself, not a shell around it, so that end_all ends it.
+    start_helper "${as_user_prefix[@]}" dbus-daemon --session --nofork --nopidfile \
         --address="unix:path=$session_dir/runtime/bus"
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$session_dir/runtime/bus"
     WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-        start_helper_as_user sway --config "$config" >"$session_dir/sway.log" 2>&1
+        start_helper "${as_user_prefix[@]}" sway --config "$config" >"$session_dir/sway.log" 2>&1
     if ! wait_until sway_answers; then
         cat "$session_dir/sway.log" >&2
         fail_now "sway did not start"

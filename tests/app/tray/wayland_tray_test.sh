@@ -125,7 +125,7 @@ fi
 # The program's menu works from the keyboard, the window hidden: Down and Return choose "Show
 # calculator". A headless sway has no keyboard, and wtype's goes with it; one held for the rest of
 # the test keeps the program's keyboard from one wtype to the next.
-start_helper_as_user wtype -s 120000
+start_helper "${as_user_prefix[@]}" wtype -s 120000
 close_hides
 item_call "$item" ContextMenu 600 400
 if wait_until menu_window focused; then
