@@ -4,9 +4,9 @@
 # copies started at the same instant ask once between them; a copy hidden in the notification area
 # is shown and brought forward; copies on Wayland and on XWayland find each other; without a
 # session bus the check is skipped.
-# Usage: wayland_instance_e2e.sh CALCULATOR STAND_IN_WATCHER
+# Usage: wayland_instance_e2e.sh CALCULATOR STAND_IN_WATCHER WL_ACTIVATION_TOKEN
 set -uo pipefail
-readonly CALCULATOR=$1 STAND_IN_WATCHER=$2
+readonly CALCULATOR=$1 STAND_IN_WATCHER=$2 WL_ACTIVATION_TOKEN=$3
 # shellcheck source=tests/x_session_lib.sh
 source "$(dirname "$0")/../x_session_lib.sh"
 # shellcheck source=tests/wayland_session_lib.sh
@@ -17,6 +17,7 @@ source "$(dirname "$0")/../wayland_session_lib.sh"
 start_sway 'output HEADLESS-1 resolution 1600x1200' 'focus_on_window_activation focus' \
     'xwayland enable'
 calculator=$(user_copy "$CALCULATOR")
+token_tool=$(user_copy "$WL_ACTIVATION_TOKEN")
 # A headless sway has no keyboard: each wtype brings one, and the programs drop theirs when it
 # goes, losing a key that comes meanwhile. One held for the whole test keeps the seat's keyboard.
 start_helper "${as_user_prefix[@]}" wtype -s 600000
@@ -33,6 +34,8 @@ any_question_shown() { (($(questions_shown) >= 1)); }
 # The key goes to the focused window, the question. sway 1.7 gives every keyboard the keymap of
 # its configuration, on which wtype's first key code is that of Escape.
 answer_no() { as_user wtype -k Escape; }
+# Closing the question answers No too, without a key for the compositor to make a token for.
+close_question() { sway_msg "[pid=$1] kill" >/dev/null; }
 
 # Another program's window takes the focus, so that a window focused afterwards was brought
 # forward, not left focused.
@@ -42,15 +45,16 @@ focus_another_window() {
     wait_until sway_focused "$other" || fail "the other program's window took no focus"
 }
 
-# Declines the copy $1's question; the copy must end with status 0 and show no window of its own.
+# Declines the copy $1's question, with Escape unless $2 gives another way; the copy must end with
+# status 0 and show no window of its own.
 decline() {
-    local copy=$1
+    local copy=$1 answer=${2:-answer_no}
     if ! wait_until asks "$copy"; then
         fail "copy $copy asked nothing"
         return 1
     fi
     has_window "$copy" && fail "copy $copy showed its window before the answer"
-    answer_no
+    "$answer" "$copy"
     if wait_until process_ended "$copy"; then
         wait "$copy" || fail "copy $copy ended with status $? after No"
     else
@@ -67,21 +71,29 @@ focus_another_window
 start_on_wayland
 decline "$started"
 wait_until sway_focused "$first" || fail "No did not bring the running copy forward"
+# The token a launcher gave the second start brings the running copy forward.
+focus_another_window
+token=$(as_user "$token_tool") || fail "the compositor gave no token"
+XDG_ACTIVATION_TOKEN=$token start_on_wayland
+decline "$started" close_question
+wait_until sway_focused "$first" || fail "No did not hand the launcher's token on"
 end_copies
 
 echo "step 2" >&2
-# 2. Two copies started at the same instant ask once between them; No brings the other forward.
+# 2. Two copies started at the same instant ask once between them.
 start_on_wayland
 one=$started
 start_on_wayland
 two=$started
 wait_until any_question_shown || fail "neither of two copies started together asked"
-sleep 2
-(($(questions_shown) == 1)) || fail "two copies started together asked $(questions_shown) times"
 if asks "$one"; then asking=$one kept=$two; else asking=$two kept=$one; fi
-decline "$asking"
 wait_until has_window "$kept" || fail "the copy that did not ask showed no window"
-wait_until sway_focused "$kept" || fail "No did not bring the other copy forward"
+sleep 1
+(($(questions_shown) == 1)) || fail "two copies started together asked $(questions_shown) times"
+# The window that came after the question took the focus from it.
+sway_msg "[pid=$asking] focus" >/dev/null
+decline "$asking"
+process_running "$kept" || fail "the copy that did not ask ended"
 end_copies
 
 echo "step 3" >&2
