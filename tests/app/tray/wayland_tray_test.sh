@@ -5,10 +5,12 @@
 # the window (sway's kill, an xdg_toplevel close) hides it and keeps the program; the menu's
 # "Show calculator" and the item's Activate bring the window back, focused; ContextMenu opens the
 # program's own menu, which works from the keyboard, and the host's drawing of the menu closes it;
-# "Close calculator" ends the program. The session also offers an X display, as one with XWayland
+# "Close calculator" ends the program. A host's activation token (ProvideXdgActivationToken) lets
+# the following Activate take the focus from another program's window. The session also offers an X display, as one with XWayland
 # does: the program, running on Wayland, never connects to it, and says nothing on its standard
 # error.
-# Usage: wayland_tray_test.sh CALCULATOR STAND_IN_WATCHER (under tests/with_xvfb.sh)
+# Usage: wayland_tray_test.sh CALCULATOR STAND_IN_WATCHER WL_ACTIVATION_TOKEN
+# (under tests/with_xvfb.sh)
 set -euo pipefail
 # shellcheck source=tests/x_session_lib.sh
 source "$(dirname "$0")/../../x_session_lib.sh"
@@ -20,12 +22,13 @@ source "$(dirname "$0")/tray_bus_lib.sh"
 WAIT_SECONDS=30
 
 readonly x_display=$DISPLAY
-# shellcheck disable=SC2119  # sway's own configuration, with nothing added
-start_sway
+# sway focuses a window that asks with a token it handed out; by default it marks it urgent.
+start_sway 'focus_on_window_activation focus'
 # The session's bus belongs to the session's user.
 bus_client=("${as_user_prefix[@]}")
 calculator=$(user_copy "$1")
 STAND_IN_WATCHER=$(user_copy "$2")
+WL_ACTIVATION_TOKEN=$(user_copy "$3")
 
 # The program's connections to the X server of display $2, by the inodes of their sockets' ends.
 x_connections_of() {
@@ -98,11 +101,14 @@ close_hides
 item_call "$item" Activate 0 0
 check_shown "Activate"
 
-# Here goes the activation with a token: another window takes the focus (weston-flower), a
-# token is made for the user's input (wl_activation_token, run as the session's user) and given
-# to the item (ProvideXdgActivationToken), and Activate must make the calculator's window, shown
-# all along, the focused one. sway follows such a request only with "focus_on_window_activation
-# focus" in its configuration; by default it marks the window urgent.
+# A host's token for the click lets Activate take the focus from another program's window.
+start_helper "${as_user_prefix[@]}" weston-flower
+wait_until sway_focused "${helper_pids[-1]}" || fail "the other program's window took no focus"
+token=$(as_user "$WL_ACTIVATION_TOKEN") || fail_now "the compositor gave no token"
+bus_call --dest "$item" --object-path "$ITEM_PATH" \
+    --method org.kde.StatusNotifierItem.ProvideXdgActivationToken "$token" >/dev/null
+item_call "$item" Activate 0 0
+wait_until sway_focused "$calculator_pid" || fail "Activate with the host's token took no focus"
 
 # On Wayland a program places no window: the menu that ContextMenu(x, y) asks for is a window of
 # its own, where sway puts it: a window of the program other than the main one, shown (or shown
