@@ -142,12 +142,18 @@ bool ClipboardReader::Connect() {
     if (wl_display_roundtrip_queue(display_, queue_) < 0) return false;
     // The events that come while no paste waits are taken in when the focus moves, so that the
     // offers of the clipboards the user does not paste are let go.
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { CatchUp(); });
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        if (done_) {
+            OfferReplaced();
+        } else {
+            CatchUp();
+        }
+    });
     return true;
 }
 
 ClipboardReader::~ClipboardReader() {
-    if (pipe_ >= 0) close(pipe_);
+    EndPipe();
     while (!offers_.empty())
         DropOffer(offers_.begin()->first);
     if (primaryDevice_ != nullptr) zwp_primary_selection_device_v1_destroy(primaryDevice_);
@@ -212,6 +218,10 @@ void ClipboardReader::DropOffer(void* offer) {
     if (known == offers_.end()) return;
     const bool primary = known->second.primary;
     offers_.erase(known);
+    if (offer == reading_) {
+        reading_ = nullptr;
+        replaced_ = true;
+    }
     if (offer == clipboard_) clipboard_ = nullptr;
     if (offer == primary_) primary_ = nullptr;
     if (offer == drag_) drag_ = nullptr;
@@ -228,11 +238,23 @@ void ClipboardReader::CatchUp() {
 
 void ClipboardReader::Read(QClipboard::Mode mode, Done done) {
     done_ = std::move(done);
-    text_.emplace(longest_);
+    mode_ = mode;
+    deadline_.start();
     CatchUp();
-    void* offer = mode == QClipboard::Selection ? static_cast<void*>(primary_)
-                                                : static_cast<void*>(clipboard_);
-    const auto offered = offers_.find(offer);
+    Begin();
+}
+
+void* ClipboardReader::Current() const {
+    return mode_ == QClipboard::Selection ? static_cast<void*>(primary_)
+                                          : static_cast<void*>(clipboard_);
+}
+
+void ClipboardReader::Begin() {
+    EndPipe();
+    text_.emplace(longest_);
+    reading_ = Current();
+    replaced_ = false;
+    const auto offered = offers_.find(reading_);
     const Format* format = nullptr;
     if (offered != offers_.end()) {
         const std::vector<std::string>& mimes = offered->second.mimes;
@@ -248,7 +270,7 @@ void ClipboardReader::Read(QClipboard::Mode mode, Done done) {
         return;
     }
     encoding_ = format->latin1 ? Encoding::Latin1 : Encoding::Utf8;
-    if (mode == QClipboard::Selection) {
+    if (mode_ == QClipboard::Selection) {
         zwp_primary_selection_offer_v1_receive(primary_, format->mime, ends[1]);
     } else {
         wl_data_offer_receive(clipboard_, format->mime, ends[1]);
@@ -258,22 +280,42 @@ void ClipboardReader::Read(QClipboard::Mode mode, Done done) {
     wl_display_flush(display_);
     close(ends[1]);
     pipe_ = ends[0];
-    readable_ = std::make_unique<QSocketNotifier>(pipe_, QSocketNotifier::Read);
-    connect(readable_.get(), &QSocketNotifier::activated, this, [this] { ReadPipe(); });
+    readable_ = new QSocketNotifier(pipe_, QSocketNotifier::Read, this);
+    connect(readable_, &QSocketNotifier::activated, this, [this] { ReadPipe(); });
     silence_.start();
-    deadline_.start();
+}
+
+void ClipboardReader::EndPipe() {
+    // Ended from its own signal at times: the notifier goes once that has returned.
+    if (readable_ != nullptr) {
+        readable_->setEnabled(false);
+        readable_->deleteLater();
+        readable_ = nullptr;
+    }
+    if (pipe_ >= 0) close(pipe_);
+    pipe_ = -1;
+}
+
+bool ClipboardReader::OfferReplaced() {
+    CatchUp();
+    // Between two offers the compositor may name none for a moment (as when a keyboard comes or
+    // goes): the pipe is read on meanwhile.
+    if (!replaced_ || Current() == nullptr) return false;
+    // The compositor names the owner's offer anew when a keyboard's focus changes, so a new offer
+    // may come from the owner read from as well as from one that took over (as clipboard managers
+    // take over each copy): it is read from the start, within the bound on the whole paste.
+    Begin();
+    return true;
 }
 
 void ClipboardReader::ReadPipe() {
     std::string slice(kSlice, '\0');
     const ssize_t got = read(pipe_, slice.data(), slice.size());
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
-    if (got < 0) {
-        Finish(false);
-        return;
-    }
-    if (got == 0) {
-        Finish(true);
+    // What a replaced offer's pipe brings is dropped: the new offer is read instead.
+    if (OfferReplaced()) return;
+    if (got <= 0) {
+        Finish(got == 0);
         return;
     }
     silence_.start();
@@ -283,11 +325,8 @@ void ClipboardReader::ReadPipe() {
 void ClipboardReader::Finish(bool readable) {
     silence_.stop();
     deadline_.stop();
-    readable_.reset();
-    if (pipe_ >= 0) {
-        close(pipe_);
-        pipe_ = -1;
-    }
+    EndPipe();
+    reading_ = nullptr;
     // What came before a failure is no text.
     if (!readable) text_->Clear();
     const std::string& bytes = text_->bytes();

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,8 +33,10 @@ namespace calc::app::wayland {
 // events wait in a queue of its own until a paste or a change of the focused window takes them in:
 // a paste knows the owner's offer as of the moment the user asked, and nothing runs in between.
 // The owner writes its text into a pipe that the event loop watches. A read that gets nothing
-// for two seconds, or that has not ended after eight however busy its owner keeps it, ends
-// without text.
+// for two seconds, or that has not ended after eight seconds however busy its owner keeps it, ends
+// without text. When another owner takes over meanwhile, its text is read from the start instead.
+// (An owner that goes away in the middle of its text ends it as if it had ended there: the pipe
+// closes before the compositor tells of the owner's going.)
 class ClipboardReader final : public QObject {
   public:
     // The text in UTF-8, up to its first NUL; empty when there was none to read. A text too long
@@ -71,6 +72,14 @@ class ClipboardReader final : public QObject {
     // selection as they now stand.
     void CatchUp();
     void DropOffer(void* offer);
+    // The offer a read reads as the queue now stands: the clipboard's or the selection's.
+    void* Current() const;
+    // A transfer from the present owner.
+    void Begin();
+    void EndPipe();
+    // Takes in the events that waited; when the offer read from has been replaced by another, the
+    // new one is read from the start. True when it was.
+    bool OfferReplaced();
     void ReadPipe();
     void Finish(bool readable);
 
@@ -96,8 +105,11 @@ class ClipboardReader final : public QObject {
     zwp_primary_selection_offer_v1* primary_ = nullptr;
     wl_data_offer* drag_ = nullptr;
 
+    QClipboard::Mode mode_ = QClipboard::Clipboard;
+    void* reading_ = nullptr;  // the offer the pipe is filled from
+    bool replaced_ = false;    // the compositor has replaced that offer
     int pipe_ = -1;
-    std::unique_ptr<QSocketNotifier> readable_;
+    QSocketNotifier* readable_ = nullptr;
     std::optional<PastedText> text_;
     Encoding encoding_ = Encoding::Utf8;
     Done done_;

@@ -17,6 +17,7 @@
 
 #include <sys/mman.h>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -293,6 +294,8 @@ int main(int argc, char** argv) {
         owner.text = args[1];
     }
 
+    // A reader that stops reading closes its pipe, as real owners expect.
+    std::signal(SIGPIPE, SIG_IGN);
     owner.display = wl_display_connect(nullptr);
     if (owner.display == nullptr) Fail("cannot connect to the compositor");
     wl_registry* registry = wl_display_get_registry(owner.display);

@@ -10,6 +10,10 @@ source "$(dirname "$0")/../../x_session_lib.sh"
 # shellcheck source=tests/wayland_session_lib.sh
 source "$(dirname "$0")/../../wayland_session_lib.sh"
 
+# A filter that names no test would pass without testing anything.
+"$TESTS" --gtest_list_tests --gtest_filter="$FILTER*" | grep -q '^  ' ||
+    fail_now "no test matches $FILTER"
+
 # No configuration beyond the project's own.
 start_sway ""
 # A virtual keyboard that stays while the tests run.
