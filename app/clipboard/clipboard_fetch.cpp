@@ -7,6 +7,7 @@
 #include "clipboard_exchange.h"
 #include "clipboard_reader.h"
 #include "qt_clipboard.h"
+#include "wayland_clipboard_reader.h"
 
 namespace calc::app {
 
@@ -38,8 +39,10 @@ bool ClipboardFetch::WaitsWithoutBlocking() {
     if (!looked_) {
         looked_ = true;
         reader_ = x11::ClipboardReader::Create(LongestPaste, owner_);
+        if (reader_ == nullptr)
+            waylandReader_ = wayland::ClipboardReader::Create(LongestPaste, owner_);
     }
-    return reader_ != nullptr;
+    return reader_ != nullptr || waylandReader_ != nullptr;
 }
 
 void ClipboardFetch::Fetch(QClipboard::Mode mode, std::uint32_t asked, Done done) {
@@ -47,7 +50,11 @@ void ClipboardFetch::Fetch(QClipboard::Mode mode, std::uint32_t asked, Done done
     const bool ours =
         mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
     if (WaitsWithoutBlocking() && !ours) {
-        reader_->Read(mode, asked, std::move(done));
+        if (reader_ != nullptr) {
+            reader_->Read(mode, asked, std::move(done));
+        } else {
+            waylandReader_->Read(mode, std::move(done));
+        }
         return;
     }
     done(input::QtClipboard(mode).Text());

@@ -12,10 +12,14 @@ namespace calc::app {
 namespace x11 {
 class ClipboardReader;
 }
+namespace wayland {
+class ClipboardReader;
+}
 
 // The clipboard's plain text for a paste, or the selection's for a middle click, in UTF-8 up to
-// its first NUL. On X11 it is fetched without blocking the event loop, whatever the program that
-// owns it does; elsewhere, and while this program owns it, Qt's clipboard gives it at once.
+// its first NUL. On X11 and on Wayland it is fetched without blocking the event loop, whatever the
+// program that owns it does; elsewhere, and while this program owns it, Qt's clipboard gives it
+// at once.
 class ClipboardFetch final : public QObject {
   public:
     using Done = std::function<void(std::string text)>;
@@ -30,7 +34,7 @@ class ClipboardFetch final : public QObject {
     // One fetch at a time; `done` may run before Fetch returns. `asked`: the InputTime() of the
     // input that asked for it.
     void Fetch(QClipboard::Mode mode, std::uint32_t asked, Done done);
-    // True where a fetch waits for the owner without blocking (on X11).
+    // True where a fetch waits for the owner without blocking (on X11 and Wayland).
     bool WaitsWithoutBlocking();
 
   protected:
@@ -38,8 +42,9 @@ class ClipboardFetch final : public QObject {
 
   private:
     QObject* owner_;
-    bool looked_ = false;  // the X11 reader is made at the first paste, not at start-up
+    bool looked_ = false;  // the reader is made at the first paste, not at start-up
     x11::ClipboardReader* reader_ = nullptr;
+    wayland::ClipboardReader* waylandReader_ = nullptr;
     std::uint32_t inputTime_ = 0;
 };
 

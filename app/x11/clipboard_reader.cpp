@@ -11,15 +11,12 @@
 #include <cstring>
 #include <memory>
 
+#include "pasted_text.h"
 #include "xcb_reply.h"
 
 namespace calc::app::x11 {
 namespace {
 
-constexpr int kSilenceMs = 2000;
-// However the owner keeps a transfer alive (chunks that never end, answers again and again), the
-// paste holds the window's input no longer than this.
-constexpr int kDeadlineMs = 8000;
 // A property is read in slices of this many 32-bit units, so that reading stops soon after the
 // longest text, and a huge value is not fetched in one piece.
 constexpr std::uint32_t kSliceUnits = 16384;
@@ -73,10 +70,10 @@ ClipboardReader::ClipboardReader(xcb_connection_t* connection, std::size_t longe
                            .plainMime = atoms[7]};
 
     silence_.setSingleShot(true);
-    silence_.setInterval(kSilenceMs);
+    silence_.setInterval(kPasteSilenceMs);
     connect(&silence_, &QTimer::timeout, this, [this] { Follow(transfer_->TimedOut()); });
     deadline_.setSingleShot(true);
-    deadline_.setInterval(kDeadlineMs);
+    deadline_.setInterval(kPasteDeadlineMs);
     connect(&deadline_, &QTimer::timeout, this, [this] { Follow(transfer_->TimedOut()); });
     QCoreApplication::instance()->installNativeEventFilter(this);
 }

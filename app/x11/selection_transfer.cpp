@@ -9,14 +9,10 @@ namespace {
 // An owner offers a few dozen formats at most; a longer list is cut here.
 constexpr std::size_t kLongestTargetList = 4096 * sizeof(Atom);
 
-bool IsLineEnd(char c) {
-    return c == '\n' || c == '\r';
-}
-
 }  // namespace
 
 SelectionTransfer::SelectionTransfer(const TransferAtoms& atoms, std::size_t longest)
-    : atoms_(atoms), longest_(longest) {}
+    : atoms_(atoms), text_(longest) {}
 
 SelectionTransfer::Ask SelectionTransfer::Start() {
     stage_ = Stage::Targets;
@@ -59,8 +55,8 @@ SelectionTransfer::Ask SelectionTransfer::PropertyRead(Atom type, std::string_vi
     if (stage_ == Stage::Targets) {
         value_.append(
             bytes.substr(0, kLongestTargetList - std::min(kLongestTargetList, value_.size())));
-    } else if (!TakeText(bytes)) {
-        return Finish(text_.size() > longest_ ? Outcome::TooLong : Outcome::Text);
+    } else if (!text_.Take(bytes)) {
+        return Finish(text_.TooLong() ? Outcome::TooLong : Outcome::Text);
     }
 
     if (bytesAfter > 0) {
@@ -96,7 +92,7 @@ SelectionTransfer::Ask SelectionTransfer::Finish(Outcome outcome) {
     stage_ = Stage::Done;
     outcome_ = outcome;
     // What came before the failure is no text.
-    if (outcome == Outcome::Unreadable) text_.clear();
+    if (outcome == Outcome::Unreadable) text_.Clear();
     return Ask::Nothing;
 }
 
@@ -126,22 +122,6 @@ SelectionTransfer::Ask SelectionTransfer::ChooseTarget() {
     }
     // No plain text on offer.
     return Finish(Outcome::Unreadable);
-}
-
-bool SelectionTransfer::TakeText(std::string_view bytes) {
-    for (const char c : bytes) {
-        // Plain text ends at its first NUL.
-        if (c == '\0') return false;
-        ++textLength_;
-        if (textLength_ <= longest_) {
-            text_.push_back(c);
-        } else if (!IsLineEnd(c)) {
-            // Only line ends may follow the longest text: a paste drops them.
-            text_.push_back(c);
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace calc::app::x11

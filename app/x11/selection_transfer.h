@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pasted_text.h"
+
 namespace calc::app::x11 {
 
 // An X atom, as a plain number so that the transfer logic needs no X headers.
@@ -59,7 +61,7 @@ class SelectionTransfer {
     Encoding encoding() const { return encoding_; }
     // The text read: up to its first NUL, without line ends past the longest; for TooLong, the
     // part read, which is longer than the longest.
-    const std::string& bytes() const { return text_; }
+    const std::string& bytes() const { return text_.bytes(); }
 
   private:
     enum class Stage { Idle, Targets, Text, Done };
@@ -68,19 +70,15 @@ class SelectionTransfer {
     Ask Finish(Outcome outcome);
     Ask ValueComplete();
     Ask ChooseTarget();
-    // Takes in bytes of the text; false once the text is settled (ended or too long).
-    bool TakeText(std::string_view bytes);
 
     TransferAtoms atoms_;
-    std::size_t longest_;
     Stage stage_ = Stage::Idle;
     Wait wait_ = Wait::Notify;
     bool incremental_ = false;
     Atom target_ = 0;
     std::uint32_t readOffset_ = 0;
     std::string value_;  // the TARGETS list as it comes
-    std::string text_;
-    std::size_t textLength_ = 0;  // bytes of text taken in, line ends past the longest included
+    PastedText text_;
     Encoding encoding_ = Encoding::Utf8;
     Outcome outcome_ = Outcome::Pending;
 };
