@@ -10,10 +10,15 @@ find_program(CALC_WAYLAND_SCANNER NAMES wayland-scanner REQUIRED)
 enable_language(C)
 
 # calc_wayland_protocol(TARGET XML): a static library TARGET of the client code for the protocol
-# described in XML, a path under wayland-protocols' folder; its header is <NAME-client-protocol.h>.
+# described in XML, a path under wayland-protocols' folder (or an absolute path, for a protocol
+# that package does not hold); its header is <NAME-client-protocol.h>.
 function(calc_wayland_protocol target xml)
   get_filename_component(name "${xml}" NAME_WE)
-  set(source "${CALC_WAYLAND_PROTOCOLS_DIR}/${xml}")
+  if(IS_ABSOLUTE "${xml}")
+    set(source "${xml}")
+  else()
+    set(source "${CALC_WAYLAND_PROTOCOLS_DIR}/${xml}")
+  endif()
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/${target}")
   add_custom_command(
     OUTPUT "${dir}/${name}-client-protocol.h" "${dir}/${name}-protocol.c"
