@@ -16,8 +16,8 @@ done
 # The window's client area (app/display_area_table.h).
 readonly CLIENT_SIZE="341 493"
 
-# A window that asks for the focus gets it, as the desktop gives it to a program just started.
-start_sway 'focus_on_window_activation focus'
+# shellcheck disable=SC2119  # sway's default configuration, with no lines of this test's own
+start_sway
 calculator=$(user_copy "$1")
 keys_tool=$(user_copy "$2")
 
