@@ -22,6 +22,8 @@ packages=(
   # A Wayland desktop as users run it (sway, as an unprivileged user), its screenshots, keys and
   # clipboard.
   sway grim wtype wl-clipboard
+  # The sockets a program holds (ss), and the layout of a test tool's virtual keyboard.
+  iproute2 libxkbcommon-dev
   # A D-Bus notification area (StatusNotifierWatcher and a host) and gdbus to talk to the icon.
   haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils libglib2.0-bin dbus-bin
   clang-format shellcheck ccache lintian man-db mandoc git

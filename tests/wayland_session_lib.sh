@@ -56,11 +56,12 @@ start_sway() {
         echo 'xwayland disable'
         for line in "$@"; do echo "$line"; done
     } >"$config"
-    start_helper as_user dbus-daemon --session --nofork --nopidfile \
+    # The program itself, not a shell around it, so that end_all ends it.
+    start_helper "${as_user_prefix[@]}" dbus-daemon --session --nofork --nopidfile \
         --address="unix:path=$session_dir/runtime/bus"
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$session_dir/runtime/bus"
     WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-        start_helper as_user sway --config "$config" >"$session_dir/sway.log" 2>&1
+        start_helper "${as_user_prefix[@]}" sway --config "$config" >"$session_dir/sway.log" 2>&1
     if ! wait_until sway_answers; then
         cat "$session_dir/sway.log" >&2
         fail_now "sway did not start"

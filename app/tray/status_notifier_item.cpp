@@ -1,5 +1,7 @@
 #include "status_notifier_item.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -101,7 +103,12 @@ QDBusObjectPath StatusNotifierItem::Menu() const {
 }
 
 void StatusNotifierItem::Activate(int, int) {
-    emit ActivateRequested();
+    // A token is good for one activation.
+    emit ActivateRequested(std::exchange(activationToken_, QString()));
+}
+
+void StatusNotifierItem::ProvideXdgActivationToken(const QString& token) {
+    activationToken_ = token;
 }
 
 void StatusNotifierItem::SecondaryActivate(int, int) {}

@@ -87,13 +87,17 @@ class StatusNotifierItem : public QObject {
     Q_SCRIPTABLE void SecondaryActivate(int x, int y);
     Q_SCRIPTABLE void ContextMenu(int x, int y);
     Q_SCRIPTABLE void Scroll(int delta, const QString& orientation);
+    // A Wayland host's token for the click that is about to call Activate, with which the window
+    // may take the focus.
+    Q_SCRIPTABLE void ProvideXdgActivationToken(const QString& token);
 
   Q_SIGNALS:
     // For the program, not on the bus. The item sends no signals on the bus: its title, icon,
     // tip and status never change.
     // Shown() or HostState() has changed.
     void StateChanged();
-    void ActivateRequested();
+    // With the token a host provided for this activation, if any.
+    void ActivateRequested(const QString& activationToken);
     void ContextMenuRequested(QPoint near);
     // The notification area is about to show the menu its own way.
     void HostMenuOpening();
@@ -123,6 +127,7 @@ class StatusNotifierItem : public QObject {
     int generation_ = 0;
     bool registered_ = false;
     Host host_ = Host::Unknown;
+    QString activationToken_;
 };
 
 }  // namespace calc::app

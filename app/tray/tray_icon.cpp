@@ -11,7 +11,6 @@
 #include "object_names.h"
 #include "program_icon.h"
 #include "status_notifier_item.h"
-#include "window_activation.h"
 #include "xembed_tray_icon.h"
 
 namespace calc::app {
@@ -41,14 +40,18 @@ TrayIcon::TrayIcon(QWidget& window) : QObject(&window), window_(window), tip_(tr
     connect(&menu_, &QMenu::aboutToShow, this, &TrayIcon::ActivateWindowForMenu);
 
     item_ = new StatusNotifierItem(tip_, ProgramIcon(), menu_, DesktopBus(), this);
-    connect(item_, &StatusNotifierItem::ActivateRequested, this, [this] { ShowWindow(); });
+    connect(item_, &StatusNotifierItem::ActivateRequested, this, [this](const QString& token) {
+        ShowWindow({0, token});
+    });
     connect(item_, &StatusNotifierItem::ContextMenuRequested, this,
             [this](QPoint near) { ShowMenu(near); });
     // One menu at a time: the notification area's drawing of it replaces the program's.
     connect(item_, &StatusNotifierItem::HostMenuOpening, &menu_, &QMenu::close);
     connect(item_, &StatusNotifierItem::StateChanged, this, &TrayIcon::ShowInOneArea);
     x11Icon_ = new XEmbedTrayIcon(ProgramIcon(), tip_, this);
-    connect(x11Icon_, &XEmbedTrayIcon::Activated, this, &TrayIcon::ShowWindow);
+    connect(x11Icon_, &XEmbedTrayIcon::Activated, this, [this](std::uint32_t userTime) {
+        ShowWindow({userTime, {}});
+    });
     connect(x11Icon_, &XEmbedTrayIcon::ContextMenuRequested, this, [this] { ShowMenu(); });
     ShowInOneArea();
 
@@ -86,17 +89,9 @@ bool TrayIcon::InNotificationArea() const {
     return item_->Shown() || x11Icon_->Shown();
 }
 
-void TrayIcon::ShowWindow(std::uint32_t userTime) {
+void TrayIcon::ShowWindow(const UserActivation& activation) {
     quitRequested_ = false;
-    window_.show();
-    window_.raise();
-    // A window manager that keeps other programs from taking the focus grants it to a request
-    // made for the user.
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        ActivateOnUsersBehalf(window_, userTime);
-    } else {
-        window_.activateWindow();
-    }
+    ShowForUser(window_, activation);
 }
 
 void TrayIcon::QuitFromMenu() {
@@ -109,6 +104,11 @@ void TrayIcon::ActivateWindowForMenu() {
 }
 
 void TrayIcon::ShowMenu(std::optional<QPoint> near) {
+    // On Wayland a menu without a window of the program to hang from is a window of its own,
+    // placed by the compositor, which would tile it over the screen unless its size is fixed.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        menu_.setFixedSize(menu_.sizeHint());
+    }
     if (near) {
         menu_.popup(*near);
         return;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "user_activation.h"
+
 class QAction;
 class QWidget;
 
@@ -50,8 +52,8 @@ class TrayIcon : public QObject {
     bool InNotificationArea() const;
 
     // What the icon's left click does: shows the window, makes it active on the user's behalf
-    // (who asked at `userTime`, the X server's time, 0 when unknown) and clears QuitRequested.
-    void ShowWindow(std::uint32_t userTime = 0);
+    // (see user_activation.h) and clears QuitRequested.
+    void ShowWindow(const UserActivation& activation = {});
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

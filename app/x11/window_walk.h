@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The decision part of the single-instance check, free of any window system: which of the
 // screen's top-level windows belong to a running copy, and the question asked for each of them.
@@ -27,6 +28,8 @@ struct TopLevelWindow {
     // Carries the property that only this program's marker sets: a copy of this program that
     // can be asked to show its window, not some other program's window of the same title.
     bool isMarker = false;
+    // A marker's copy's unique name on the session bus; none when that copy is not on one.
+    std::optional<std::string> busName = std::nullopt;
 };
 
 // The bytes of a raw title that are compared: at most 127 bytes, and of those the text before the
@@ -44,6 +47,20 @@ bool IsRunningCopy(const TopLevelWindow& window, std::uint32_t ownClient);
 // otherwise.
 bool AskForEachRunningCopy(std::span<const TopLevelWindow> windows, std::uint32_t ownClient,
                            const std::function<bool(const TopLevelWindow&)>& startAnother);
+
+// The running copies a starting copy asks about: `windows` found on the X11 screen, and copies
+// found on the session bus alone (those on Wayland, or on another X display). Copies that are on
+// the bus order themselves there: a marker whose copy queued after this one (not among
+// `copiesAhead`) is left out, since that copy asks about this one.
+struct CopiesToAsk {
+    std::vector<TopLevelWindow> windows;
+    std::vector<std::string> busOnly;  // unique names, first come first
+};
+// `onBus`: this copy is queued on the bus, and `copiesAhead` lists the copies queued before it.
+CopiesToAsk CopiesAhead(std::span<const TopLevelWindow> windows, bool onBus,
+                        std::span<const std::string> copiesAhead);
+// Whether any running copy is among them.
+bool AnyToAsk(const CopiesToAsk& copies, std::uint32_t ownClient);
 
 // The marker of the copy to bring forward once the user has declined to start beside `declined`:
 // that copy's own marker when it is one of ours, else the first marker of a running copy among

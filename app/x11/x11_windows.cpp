@@ -36,14 +36,16 @@ struct Atoms {
     xcb_atom_t netClientList = XCB_ATOM_NONE;
     xcb_atom_t netWmPid = XCB_ATOM_NONE;
     xcb_atom_t marker = XCB_ATOM_NONE;
+    xcb_atom_t markerBusName = XCB_ATOM_NONE;
 };
 
 Atoms InternKnownAtoms(xcb_connection_t* connection) {
-    constexpr std::array<const char*, 5> names{"_NET_WM_NAME", "UTF8_STRING", "_NET_CLIENT_LIST",
-                                               "_NET_WM_PID", kMarkerProperty};
+    constexpr std::array<const char*, 6> names{"_NET_WM_NAME",     "UTF8_STRING",
+                                               "_NET_CLIENT_LIST", "_NET_WM_PID",
+                                               kMarkerProperty,    kMarkerBusNameProperty};
     std::array<xcb_atom_t, names.size()> atoms{};
     InternAtoms(connection, names, atoms);
-    return {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4]};
+    return {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5]};
 }
 
 xcb_get_property_cookie_t RequestProperty(xcb_connection_t* connection, xcb_window_t window,
@@ -125,8 +127,10 @@ std::vector<TopLevelWindow> ListTopLevelWindows(xcb_connection_t* connection) {
     const std::vector<xcb_window_t> ids = CandidateWindows(connection, atoms);
 
     constexpr std::uint32_t kTitleWords = kTitleBufferSize / 4;
+    // A unique bus name is ":" and two numbers.
+    constexpr std::uint32_t kBusNameWords = 64;
     struct Cookies {
-        xcb_get_property_cookie_t owner, netName, name, marker;
+        xcb_get_property_cookie_t owner, netName, name, marker, busName;
     };
     std::vector<Cookies> cookies;
     cookies.reserve(ids.size());
@@ -137,6 +141,7 @@ std::vector<TopLevelWindow> ListTopLevelWindows(xcb_connection_t* connection) {
             RequestProperty(connection, id, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY,
                             kTitleWords),
             RequestProperty(connection, id, atoms.marker, XCB_ATOM_CARDINAL, 1),
+            RequestProperty(connection, id, atoms.markerBusName, atoms.utf8String, kBusNameWords),
         });
     }
 
@@ -155,6 +160,8 @@ std::vector<TopLevelWindow> ListTopLevelWindows(xcb_connection_t* connection) {
         const auto marker = FetchProperty(connection, cookies[i].marker);
         window.isMarker =
             WordsOf(marker.get(), XCB_ATOM_CARDINAL) == std::vector<std::uint32_t>{kMarkerVersion};
+        const auto busName = FetchProperty(connection, cookies[i].busName);
+        if (window.isMarker) window.busName = TextOf(busName.get(), atoms.utf8String);
         windows.push_back(std::move(window));
     }
     return windows;
@@ -165,7 +172,7 @@ std::uint32_t OwnClient(xcb_connection_t* connection) {
     return setup->resource_id_base & ~setup->resource_id_mask;
 }
 
-xcb_window_t CreateMarkerWindow(xcb_connection_t* connection) {
+xcb_window_t CreateMarkerWindow(xcb_connection_t* connection, std::string_view busName) {
     if (xcb_connection_has_error(connection)) return 0;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen) return 0;
@@ -187,6 +194,11 @@ xcb_window_t CreateMarkerWindow(xcb_connection_t* connection) {
                         XCB_ATOM_CARDINAL, 32, 1, &pid);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atoms.marker, XCB_ATOM_CARDINAL,
                         32, 1, &kMarkerVersion);
+    if (!busName.empty()) {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atoms.markerBusName,
+                            atoms.utf8String, 8, static_cast<std::uint32_t>(busName.size()),
+                            busName.data());
+    }
     xcb_flush(connection);
     return window;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "window_walk.h"
@@ -16,6 +17,8 @@ namespace calc::app {
 // the marker understands. A window titled "Calculator" without it belongs to some other program.
 inline constexpr const char* kMarkerProperty = "_CALCULATOR_MARKER";
 inline constexpr std::uint32_t kMarkerVersion = 1;
+// The marker's property that holds its copy's unique name on the session bus (UTF8_STRING).
+inline constexpr const char* kMarkerBusNameProperty = "_CALCULATOR_BUS_NAME";
 
 // The top-level windows of every screen, topmost first, followed by the client windows that a
 // window manager lists in _NET_CLIENT_LIST (it reparents them into frames, so they are no longer
@@ -28,8 +31,9 @@ std::vector<TopLevelWindow> ListTopLevelWindows(xcb_connection_t* connection);
 std::uint32_t OwnClient(xcb_connection_t* connection);
 
 // Creates an unmapped, unowned top-level window titled kApplicationTitle, carrying
-// kMarkerProperty, on the first screen. Returns 0 when the connection cannot make one.
-xcb_window_t CreateMarkerWindow(xcb_connection_t* connection);
+// kMarkerProperty and, when `busName` is not empty, kMarkerBusNameProperty, on the first screen.
+// Returns 0 when the connection cannot make one.
+xcb_window_t CreateMarkerWindow(xcb_connection_t* connection, std::string_view busName = {});
 
 // Looks up the atoms of `names` into `atoms` (of the same length), in one round trip; an atom the
 // server could not make is XCB_ATOM_NONE.

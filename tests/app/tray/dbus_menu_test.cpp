@@ -236,7 +236,17 @@ TEST(StatusNotifierItemTest, ContextMenuAsksForTheMenuUnlessTheHostShowsItsOwn) 
     host.Call(itemPath, itemInterface, QStringLiteral("SecondaryActivate"), {0, 0});
     EXPECT_EQ(activated.size(), 0) << "the middle button does nothing";
     host.Call(itemPath, itemInterface, QStringLiteral("Activate"), {0, 0});
-    EXPECT_EQ(activated.size(), 1);
+    ASSERT_EQ(activated.size(), 1);
+    EXPECT_EQ(activated[0][0].toString(), QString()) << "no token was provided";
+
+    // A Wayland host's token goes with the activation that follows it, and with that one only.
+    host.Call(itemPath, itemInterface, QStringLiteral("ProvideXdgActivationToken"),
+              {QStringLiteral("token-of-the-click")});
+    host.Call(itemPath, itemInterface, QStringLiteral("Activate"), {0, 0});
+    host.Call(itemPath, itemInterface, QStringLiteral("Activate"), {0, 0});
+    ASSERT_EQ(activated.size(), 3);
+    EXPECT_EQ(activated[1][0].toString(), QStringLiteral("token-of-the-click"));
+    EXPECT_EQ(activated[2][0].toString(), QString());
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 readonly WATCHER=org.kde.StatusNotifierWatcher
 readonly ITEM_PATH=/StatusNotifierItem
 
-bus_call() { gdbus call --session --timeout 5 "$@" 2>/dev/null; }
+# The command prefix of the test's bus clients: none where the bus is the test's own; where the
+# session and its bus belong to another user (the Wayland session under sway), that user's
+# ("${as_user_prefix[@]}": a command, not a function, so that a client in the background keeps
+# its own pid).
+bus_client=()
+bus_call() { "${bus_client[@]}" gdbus call --session --timeout 5 "$@" 2>/dev/null; }
 
 name_has_owner() {
     [[ $(bus_call --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
@@ -97,7 +102,7 @@ signal_time_ms() {
 # STAND_IN_WATCHER names the tool.
 start_stand_in_watcher() {
     # Not through start_helper: a job in the background reads /dev/null unless told otherwise.
-    "$STAND_IN_WATCHER" "$1" >"$2" <"${3:-/dev/null}" &
+    "${bus_client[@]}" "$STAND_IN_WATCHER" "$1" >"$2" <"${3:-/dev/null}" &
     helper_pids+=("$!")
     wait_until grep -qxs owned "$2"
 }

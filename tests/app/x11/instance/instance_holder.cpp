@@ -88,8 +88,9 @@ class HeldCopy {
   private:
     void Keep(std::unique_ptr<calc::app::InstanceMarker> marker) {
         marker_ = std::move(marker);
-        marker_->OnShowRequest(
-            [](std::uint32_t userTime) { Say("show " + std::to_string(userTime)); });
+        marker_->OnShowRequest([](const calc::app::UserActivation& activation) {
+            Say("show " + std::to_string(activation.userTime));
+        });
         WaitForServer();
     }
 

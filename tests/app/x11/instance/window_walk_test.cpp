@@ -155,5 +155,71 @@ TEST(AskForEachRunningCopy, NamesTheWindowOfEachCopyAskedAbout) {
     EXPECT_EQ(asked, (std::vector<std::uint32_t>{2, 3}));
 }
 
+// Copies on the session bus order themselves there: a starting copy asks about the copies that
+// queued before it, found on the screen or on the bus alone, and about every copy and window
+// that is not on the bus.
+TEST(CopiesOnTheBus, AskedAboutWhenQueuedAheadWhereverTheyAreFound) {
+    TopLevelWindow aheadOnScreen = Titled(1, 1, "Calculator");
+    aheadOnScreen.isMarker = true;
+    aheadOnScreen.busName = ":1.5";
+    TopLevelWindow behindOnScreen = Titled(2, 2, "Calculator");
+    behindOnScreen.isMarker = true;
+    behindOnScreen.busName = ":1.9";
+    TopLevelWindow offTheBus = Titled(3, 3, "Calculator");
+    offTheBus.isMarker = true;
+    const TopLevelWindow foreign = Titled(4, 4, "Calculator");
+    const std::vector<TopLevelWindow> screen = {aheadOnScreen, behindOnScreen, offTheBus, foreign};
+    const auto ids = [](const CopiesToAsk& copies) {
+        std::vector<std::uint32_t> result;
+        for (const TopLevelWindow& window : copies.windows)
+            result.push_back(window.id);
+        return result;
+    };
+
+    struct Case {
+        const char* what;
+        std::vector<TopLevelWindow> windows;
+        bool onBus;
+        std::vector<std::string> ahead;
+        std::vector<std::uint32_t> askedOnScreen;
+        std::vector<std::string> askedOnBusAlone;
+    };
+    const std::vector<Case> cases = {
+        {"the copy queued later asks about this one, not the other way round",
+         screen,
+         true,
+         {":1.5"},
+         {1, 3, 4},
+         {}},
+        {"copies on Wayland are on the bus alone, first come first",
+         screen,
+         true,
+         {":1.2", ":1.5", ":1.3"},
+         {1, 3, 4},
+         {":1.2", ":1.3"}},
+        {"the first copy on the bus asks only about what is not on it",
+         screen,
+         true,
+         {},
+         {3, 4},
+         {}},
+        {"without a bus, every window titled alike counts, as before",
+         screen,
+         false,
+         {},
+         {1, 2, 3, 4},
+         {}},
+        {"on Wayland there is no screen to walk", {}, true, {":1.7"}, {}, {":1.7"}},
+    };
+    for (const Case& c : cases) {
+        const CopiesToAsk copies = CopiesAhead(c.windows, c.onBus, c.ahead);
+        EXPECT_EQ(ids(copies), c.askedOnScreen) << c.what;
+        EXPECT_EQ(copies.busOnly, c.askedOnBusAlone) << c.what;
+        EXPECT_EQ(AnyToAsk(copies, kOwnClient),
+                  !c.askedOnScreen.empty() || !c.askedOnBusAlone.empty())
+            << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace calc::app

@@ -1,0 +1,101 @@
+#include "bus_rendezvous.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QEventLoop>
+#include <QStringList>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+
+#include "calc_project.h"
+
+namespace calc::app {
+namespace {
+
+// The name every running copy queues for; its first owner is the oldest copy still running.
+const QString kQueueName = QStringLiteral(CALC_APP_ID ".Instance");
+const QString kObjectPath = QStringLiteral("/io/github/calculator/Calculator");
+const QString kInterface = QStringLiteral("io.github.calculator.Calculator.Instance");
+// How long a copy waits for the bus, or for the copy it asks to show its window.
+constexpr std::chrono::milliseconds kBusWait{2000};
+
+QDBusMessage BusDaemonCall(const QString& method) {
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                          QStringLiteral("/org/freedesktop/DBus"),
+                                          QStringLiteral("org.freedesktop.DBus"), method);
+}
+
+// Waits for the reply within kBusWait, with the event loop running; false when none came.
+bool AwaitReply(const QDBusPendingCall& call) {
+    if (call.isFinished()) return !call.isError();
+    QDBusPendingCallWatcher watcher(call);
+    QEventLoop loop;
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kBusWait, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return watcher.isFinished() && !watcher.isError();
+}
+
+}  // namespace
+
+BusRendezvous JoinRunningCopies(const QDBusConnection& bus) {
+    BusRendezvous rendezvous;
+    if (!bus.isConnected()) return rendezvous;
+    QDBusMessage request = BusDaemonCall(QStringLiteral("RequestName"));
+    // No flags: queue behind the copies already running, and never take the name from one.
+    request << kQueueName << 0U;
+    QDBusPendingReply<uint> queued = bus.asyncCall(request, static_cast<int>(kBusWait.count()));
+    if (!AwaitReply(queued)) return rendezvous;
+
+    QDBusMessage list = BusDaemonCall(QStringLiteral("ListQueuedOwners"));
+    list << kQueueName;
+    QDBusPendingReply<QStringList> owners = bus.asyncCall(list, static_cast<int>(kBusWait.count()));
+    if (!AwaitReply(owners)) return rendezvous;
+
+    rendezvous.joined = true;
+    rendezvous.ownName = bus.baseService();
+    const QStringList names = owners.value();
+    const auto own = std::find(names.begin(), names.end(), rendezvous.ownName);
+    for (auto it = names.begin(); it != own; ++it)
+        rendezvous.copiesAhead.push_back(it->toStdString());
+    return rendezvous;
+}
+
+void LeaveRunningCopies(const QDBusConnection& bus) {
+    if (!bus.isConnected()) return;
+    QDBusMessage release = BusDaemonCall(QStringLiteral("ReleaseName"));
+    release << kQueueName;
+    AwaitReply(bus.asyncCall(release, static_cast<int>(kBusWait.count())));
+}
+
+bool SendShowRequestOverBus(const QDBusConnection& bus, const QString& copy,
+                            const UserActivation& request) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(copy, kObjectPath, kInterface, QStringLiteral("Show"));
+    call << request.activationToken << static_cast<uint>(request.userTime);
+    // The copy has its name already: the bus must not start anything for it.
+    call.setAutoStartService(false);
+    return AwaitReply(bus.asyncCall(call, static_cast<int>(kBusWait.count())));
+}
+
+BusShowRequestListener::BusShowRequestListener(const QDBusConnection& bus, Handler handler)
+    : bus_(bus), handler_(std::move(handler)) {
+    bus_.registerObject(kObjectPath, this, QDBusConnection::ExportScriptableSlots);
+}
+
+BusShowRequestListener::~BusShowRequestListener() {
+    if (bus_.isConnected()) bus_.unregisterObject(kObjectPath);
+}
+
+void BusShowRequestListener::Show(const QString& activationToken, uint userTime) {
+    // After the answer has gone: showing a window may take a while.
+    QTimer::singleShot(0, this, [this, request = UserActivation{userTime, activationToken}] {
+        handler_(request);
+    });
+}
+
+}  // namespace calc::app

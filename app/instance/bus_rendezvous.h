@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "user_activation.h"
+
+// Copies of the program find each other on the session bus, whatever window system each one runs
+// on: every copy queues for one well-known name, and the bus, which carries out one request at a
+// time, tells each copy which copies queued before it. Of two copies started at the same instant,
+// exactly one finds the other.
+namespace calc::app {
+
+struct BusRendezvous {
+    bool joined = false;  // this copy is in the queue: it can be found, and it found the others
+    QString ownName;      // this copy's unique name on the bus
+    // The unique names of the copies that queued before this one, first come first.
+    std::vector<std::string> copiesAhead;
+};
+
+// Queues this copy for the name and lists the copies ahead of it. Waits for the bus a bounded
+// time; a bus that does not answer in time counts as none. Not joined without a session bus.
+BusRendezvous JoinRunningCopies(const QDBusConnection& bus);
+
+// Takes this copy out of the queue, so that later copies no longer find it. Waits for the bus a
+// bounded time.
+void LeaveRunningCopies(const QDBusConnection& bus);
+
+// Asks the copy of unique name `copy` to show its window for the user's answer `request`; waits a
+// bounded time for its answer, so that the request has left before this copy ends. False when it
+// did not answer in time.
+bool SendShowRequestOverBus(const QDBusConnection& bus, const QString& copy,
+                            const UserActivation& request);
+
+// While it lives, takes the show requests that later copies send over the bus, and hands them to
+// `handler` from the event loop.
+class BusShowRequestListener final : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "io.github.calculator.Calculator.Instance")
+
+  public:
+    using Handler = std::function<void(const UserActivation&)>;
+    BusShowRequestListener(const QDBusConnection& bus, Handler handler);
+    ~BusShowRequestListener() override;
+    BusShowRequestListener(const BusShowRequestListener&) = delete;
+    BusShowRequestListener& operator=(const BusShowRequestListener&) = delete;
+
+  public slots:
+    Q_SCRIPTABLE void Show(const QString& activationToken, uint userTime);
+
+  private:
+    QDBusConnection bus_;
+    Handler handler_;
+};
+
+}  // namespace calc::app

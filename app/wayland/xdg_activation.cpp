@@ -1,0 +1,200 @@
+#include "xdg_activation.h"
+
+#include <poll.h>
+#include <qpa/qplatformnativeinterface.h>
+#include <wayland-client.h>
+#include <QByteArray>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include <chrono>
+#include <cstring>
+#include <optional>
+
+#include "xdg-activation-v1-client-protocol.h"
+
+namespace calc::app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long the compositor may take to hand out a token.
+constexpr std::chrono::milliseconds kTokenWait{1000};
+// How long a window being shown may take to reach the screen before its token is given up.
+constexpr std::chrono::milliseconds kExposeWait{5000};
+
+QPlatformNativeInterface* WaylandNative() {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
+    return QGuiApplication::platformNativeInterface();
+}
+
+wl_surface* SurfaceOf(QPlatformNativeInterface* native, QWindow* window) {
+    if (!window || !window->handle()) return nullptr;
+    return static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window));
+}
+
+// The program's own binding of the protocol, on an event queue of its own on the toolkit's
+// connection: the toolkit's thread reads the connection, and the events for this queue wait there
+// until this code dispatches them.
+class Activation {
+  public:
+    static Activation* Get() {
+        QPlatformNativeInterface* native = WaylandNative();
+        if (!native) return nullptr;
+        static std::optional<Activation> instance;
+        if (!instance) {
+            auto* display =
+                static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
+            if (!display) return nullptr;
+            instance.emplace(display);
+        }
+        return instance->activation_ ? &*instance : nullptr;
+    }
+
+    explicit Activation(wl_display* display) : display_(display) {
+        queue_ = wl_display_create_queue(display_);
+        wrapper_ = static_cast<wl_display*>(wl_proxy_create_wrapper(display_));
+        wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper_), queue_);
+        registry_ = wl_display_get_registry(wrapper_);
+        wl_registry_add_listener(registry_, &kRegistryListener, this);
+        bool synced = false;
+        wl_callback* sync = wl_display_sync(wrapper_);
+        wl_callback_add_listener(sync, &kSyncListener, &synced);
+        DispatchUntil([&] { return synced; }, Clock::now() + kTokenWait);
+        if (!synced) wl_callback_destroy(sync);
+    }
+    Activation(const Activation&) = delete;
+    Activation& operator=(const Activation&) = delete;
+
+    QString RequestToken(wl_surface* surface, std::uint32_t serial, bool withSerial) {
+        xdg_activation_token_v1* token = xdg_activation_v1_get_activation_token(activation_);
+        std::optional<QString> result;
+        xdg_activation_token_v1_add_listener(token, &kTokenListener, &result);
+        if (withSerial && seat_) xdg_activation_token_v1_set_serial(token, serial, seat_);
+        if (surface) xdg_activation_token_v1_set_surface(token, surface);
+        xdg_activation_token_v1_commit(token);
+        DispatchUntil([&] { return result.has_value(); }, Clock::now() + kTokenWait);
+        xdg_activation_token_v1_destroy(token);
+        wl_display_flush(display_);
+        return result.value_or(QString());
+    }
+
+    void Activate(wl_surface* surface, const QString& token) {
+        xdg_activation_v1_activate(activation_, token.toUtf8().constData(), surface);
+        wl_display_flush(display_);
+    }
+
+    bool HasSeat() const { return seat_ != nullptr; }
+
+  private:
+    template <typename Done>
+    void DispatchUntil(Done done, Clock::time_point deadline) {
+        while (wl_display_dispatch_queue_pending(display_, queue_) >= 0 && !done()) {
+            if (wl_display_prepare_read_queue(display_, queue_) != 0) continue;
+            wl_display_flush(display_);
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd fd{wl_display_get_fd(display_), POLLIN, 0};
+            if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0) {
+                wl_display_cancel_read(display_);
+                if (Clock::now() >= deadline) return;
+                continue;
+            }
+            if (wl_display_read_events(display_) < 0) return;
+        }
+    }
+
+    static void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+                       std::uint32_t) {
+        auto* self = static_cast<Activation*>(data);
+        if (std::strcmp(interface, xdg_activation_v1_interface.name) == 0 && !self->activation_) {
+            self->activation_ = static_cast<xdg_activation_v1*>(
+                wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
+        } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && !self->seat_) {
+            // A binding of the program's own, which hears nothing: a token names a seat, and
+            // the toolkit's may not exist yet.
+            self->seat_ =
+                static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+        }
+    }
+    static void GlobalRemove(void*, wl_registry*, std::uint32_t) {}
+    static void Synced(void* data, wl_callback* callback, std::uint32_t) {
+        *static_cast<bool*>(data) = true;
+        wl_callback_destroy(callback);
+    }
+    static void TokenDone(void* data, xdg_activation_token_v1*, const char* token) {
+        *static_cast<std::optional<QString>*>(data) = QString::fromUtf8(token);
+    }
+
+    static constexpr wl_registry_listener kRegistryListener{Global, GlobalRemove};
+    static constexpr wl_callback_listener kSyncListener{Synced};
+    static constexpr xdg_activation_token_v1_listener kTokenListener{TokenDone};
+
+    wl_display* display_;
+    wl_event_queue* queue_ = nullptr;
+    wl_display* wrapper_ = nullptr;
+    wl_registry* registry_ = nullptr;
+    xdg_activation_v1* activation_ = nullptr;
+    wl_seat* seat_ = nullptr;
+};
+
+// Activates the window the first time it is exposed; gives up after kExposeWait.
+class ActivateWhenExposed final : public QObject {
+  public:
+    ActivateWhenExposed(QWindow* window, QString token)
+        : QObject(window), window_(window), token_(std::move(token)) {
+        window->installEventFilter(this);
+        QTimer::singleShot(kExposeWait, this, [this] { deleteLater(); });
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed()) {
+            window_->removeEventFilter(this);
+            // After the toolkit has drawn and committed the window's first picture.
+            QTimer::singleShot(0, window_, [window = window_, token = token_] {
+                ActivateWithToken(window, token);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QWindow> window_;
+    QString token_;
+};
+
+}  // namespace
+
+QString RequestActivationToken(QWindow* window) {
+    Activation* activation = Activation::Get();
+    if (!activation) return {};
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    // The toolkit's last input serial is that of its seat, which exists whenever one is
+    // announced; without a seat the compositor judges the request by the surface alone.
+    const bool withSerial = activation->HasSeat();
+    const auto serial = withSerial ? static_cast<std::uint32_t>(reinterpret_cast<quintptr>(
+                                         native->nativeResourceForIntegration("serial")))
+                                   : 0U;
+    return activation->RequestToken(SurfaceOf(native, window), serial, withSerial);
+}
+
+void ActivateWithToken(QWindow* window, const QString& token) {
+    if (token.isEmpty() || !window) return;
+    Activation* activation = Activation::Get();
+    if (!activation) return;
+    wl_surface* surface = SurfaceOf(QGuiApplication::platformNativeInterface(), window);
+    // A compositor activates only a window it shows: one that is still on its way waits.
+    if (!surface || !window->isExposed()) {
+        new ActivateWhenExposed(window, token);
+        return;
+    }
+    activation->Activate(surface, token);
+}
+
+}  // namespace calc::app
