@@ -71,6 +71,8 @@ check_copy us 1024 "2 shift+6 1 0 Return"         # Shift+6 is the power key
 check_copy us 2 "4 alt+2"                         # Alt+2 takes the square root
 check_copy us 12 "1 2 3 BackSpace"
 check_copy us 5 "5 alt+equal Escape m"            # memory add, clear, recall
+check_copy us 256 "dollar F F plus 1 Return"      # $ before a hexadecimal number
+check_copy us 256 "f f h plus 1 Return"           # H after it
 check_copy us 36 "KP_1 KP_2 KP_Multiply KP_3 KP_Enter"
 check_copy us 3 "KP_9 KP_Subtract KP_4 KP_Add KP_1 KP_Divide KP_2 KP_Enter"
 check_copy us 2.5 "KP_1 KP_Decimal KP_5 KP_Add KP_1 Return"

@@ -35,7 +35,10 @@ constexpr uint32_t kLeftShift = 42;
 constexpr uint32_t kLeftAlt = 56;
 constexpr uint32_t kNumLock = 69;
 constexpr uint32_t kRightAlt = 100;  // AltGr on the layouts that have a third level
-constexpr int kXkbOffset = 8;        // an XKB keycode is the event code plus 8
+// The main block and the number pad end with the pad's decimal key; the Enter and / of the pad, the
+// keys of national layouts and the multimedia keys come after it.
+constexpr uint32_t kLastMainKey = 83;
+constexpr uint32_t kXkbOffset = 8;  // an XKB keycode is the event code plus 8
 // Between two key events, as a quick typist; the receiving program sees them one by one.
 constexpr auto kKeyDelay = std::chrono::milliseconds(20);
 
@@ -85,29 +88,40 @@ class Keyboard {
     }
 
     // The key that types `keysym` with the locks now on, and the modifier keys it needs besides
-    // those asked for.
+    // those asked for: a key of the main block or the number pad where one types it, as a typist
+    // would press it, before the keys of the keymap's extra codes (one of which types $ without
+    // Shift).
     std::optional<std::pair<uint32_t, std::vector<uint32_t>>> KeyFor(xkb_keysym_t keysym) const {
         const std::vector<std::vector<uint32_t>> levels{
             {}, {kLeftShift}, {kRightAlt}, {kLeftShift, kRightAlt}};
-        for (const auto& modifiers : levels) {
-            xkb_state* trial = xkb_state_new(keymap_);
-            xkb_state_update_mask(trial, 0, 0,
-                                  xkb_state_serialize_mods(state_, XKB_STATE_MODS_LOCKED), 0, 0, 0);
-            for (uint32_t modifier : modifiers)
-                xkb_state_update_key(trial, modifier + kXkbOffset, XKB_KEY_DOWN);
-            std::optional<uint32_t> found;
-            for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap_);
-                 code <= xkb_keymap_max_keycode(keymap_) && !found; ++code) {
-                if (code >= kXkbOffset && xkb_state_key_get_one_sym(trial, code) == keysym)
-                    found = code - kXkbOffset;
+        const std::pair<uint32_t, uint32_t> blocks[] = {
+            {1, kLastMainKey}, {kLastMainKey + 1, xkb_keymap_max_keycode(keymap_) - kXkbOffset}};
+        for (const auto& [first, last] : blocks) {
+            for (const auto& modifiers : levels) {
+                if (const auto code = KeyAtLevel(keysym, modifiers, first, last))
+                    return std::make_pair(*code, modifiers);
             }
-            xkb_state_unref(trial);
-            if (found) return std::make_pair(*found, modifiers);
         }
         return std::nullopt;
     }
 
   private:
+    // The first key from `first` to `last` that types `keysym` with `modifiers` held.
+    std::optional<uint32_t> KeyAtLevel(xkb_keysym_t keysym, const std::vector<uint32_t>& modifiers,
+                                       uint32_t first, uint32_t last) const {
+        xkb_state* trial = xkb_state_new(keymap_);
+        xkb_state_update_mask(trial, 0, 0, xkb_state_serialize_mods(state_, XKB_STATE_MODS_LOCKED),
+                              0, 0, 0);
+        for (uint32_t modifier : modifiers)
+            xkb_state_update_key(trial, modifier + kXkbOffset, XKB_KEY_DOWN);
+        std::optional<uint32_t> found;
+        for (uint32_t code = first; code <= last && !found; ++code) {
+            if (xkb_state_key_get_one_sym(trial, code + kXkbOffset) == keysym) found = code;
+        }
+        xkb_state_unref(trial);
+        return found;
+    }
+
     static uint32_t Now() {
         using namespace std::chrono;
         return static_cast<uint32_t>(
