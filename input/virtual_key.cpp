@@ -96,6 +96,18 @@ bool IsLatinLetter(int key) {
 // Where ^ is a dead key it types nothing by itself, yet it is the key that bears ^.
 constexpr int kDeadCircumflexAs = vk::Digit0 + 6;
 
+// The keysyms of the number pad's keys, XKB_KEY_KP_Space to XKB_KEY_KP_9, with Num Lock on or off.
+constexpr quint32 kFirstPadKeysym = 0xff80;
+constexpr quint32 kLastPadKeysym = 0xffb9;
+
+// Qt's X11 platform marks the number pad's keys with the keypad modifier; its Wayland platform
+// (Qt 6.4) does not, but both report the key's keysym, which tells them as well.
+bool IsNumberPadKey(const QKeyEvent& event, ScanCodes scanCodes) {
+    if (event.modifiers().testFlag(Qt::KeypadModifier)) return true;
+    const quint32 keysym = event.nativeVirtualKey();
+    return scanCodes == ScanCodes::Xkb && keysym >= kFirstPadKeysym && keysym <= kLastPadKeysym;
+}
+
 }  // namespace
 
 ScanCodes ScanCodesOfThisPlatform() {
@@ -108,7 +120,7 @@ ScanCodes ScanCodesOfThisPlatform() {
 int VirtualKeyOf(const QKeyEvent& event, ScanCodes scanCodes) {
     const int key = event.key();
     if (key == Qt::Key_Dead_Circumflex) return kDeadCircumflexAs;
-    if (event.modifiers().testFlag(Qt::KeypadModifier)) {
+    if (IsNumberPadKey(event, scanCodes)) {
         if (const int code = Find(kNumberPad, key)) return code;
     }
     if (const int code = Find(kFixedKeys, key)) return code;

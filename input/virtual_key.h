@@ -7,7 +7,8 @@ class QKeyEvent;
 namespace calc::input {
 
 // Where the native scan code of a key event names the physical key: X11 and Wayland report XKB
-// keycodes (the Linux input event code plus 8); other platforms report nothing usable.
+// keycodes (the Linux input event code plus 8), and the keysym as the native virtual key; other
+// platforms report nothing usable.
 enum class ScanCodes { Xkb, Unknown };
 
 ScanCodes ScanCodesOfThisPlatform();

@@ -1,7 +1,7 @@
 // The start of the program, in this order:
 //  1. the command line, read before anything needs a display: --help and --version end here;
-//  2. the platform for the session: X11 first where a Wayland session also offers it (see
-//     session_platform.h), and Qt's X11 settings for a window this small;
+//  2. Qt's X11 settings for a window this small; the platform is left to Qt: Wayland in a
+//     Wayland session (X11 if that fails), X11 in an X11 session, or what QT_QPA_PLATFORM names;
 //  3. the application; a display that cannot be opened is reported in one line, and a failure of
 //     Qt's on a display that opens with Qt's own lines on its cause;
 //  4. the catalogues of the user's language, before anything shows text;
@@ -37,7 +37,6 @@
 #include "command_line.h"
 #include "launcher_token.h"
 #include "main_window.h"
-#include "session_platform.h"
 #include "single_instance.h"
 #include "start_failure.h"
 #include "tray_icon.h"
@@ -55,7 +54,6 @@ int main(int argc, char** argv) {
     // the X connection costs less than the round trip that shared-memory painting waits for.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     const auto launcherToken = calc::app::LauncherToken::Take();
-    calc::app::ChoosePlatformForSession();
     std::optional<QApplication> app;
     {
         const calc::app::ExitOnFatalMessage noDisplayIsAFailure(commandLine, platformChosen);

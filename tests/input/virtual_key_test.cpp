@@ -92,6 +92,33 @@ TEST(VirtualKey, NumberPadKeysHaveTheirOwnCodes) {
     }
 }
 
+// Qt's Wayland platform gives the number pad's keys no keypad modifier; their keysyms tell them.
+TEST(VirtualKey, NumberPadKeysAreKnownByTheirKeysyms) {
+    struct KeysymCase {
+        const char* label;
+        int qtKey;
+        quint32 scanCode;
+        quint32 keysym;
+        int expected;
+    };
+    const KeysymCase cases[] = {
+        {"pad 1", Qt::Key_1, Xkb(79), 0xffb1, 97},
+        {"pad *, not Shift+8", Qt::Key_Asterisk, Xkb(55), 0xffaa, 106},
+        {"pad +, not =", Qt::Key_Plus, Xkb(78), 0xffab, 107},
+        {"pad -", Qt::Key_Minus, Xkb(74), 0xffad, 109},
+        {"pad ,", Qt::Key_Comma, Xkb(83), 0xffac, 110},
+        {"pad Enter", Qt::Key_Enter, Xkb(96), 0xff8d, 13},
+        {"pad Del, Num Lock off", Qt::Key_Delete, Xkb(83), 0xff9f, 46},
+        // The keys of the main block keep their places.
+        {"+ on Shift+=", Qt::Key_Plus, Xkb(13), 0x2b, 187},
+        {"* on Shift+8", Qt::Key_Asterisk, Xkb(9), 0x2a, '8'},
+    };
+    for (const KeysymCase& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.qtKey, Qt::NoModifier, c.scanCode, c.keysym, 0);
+        EXPECT_EQ(VirtualKeyOf(event, ScanCodes::Xkb), c.expected) << c.label;
+    }
+}
+
 TEST(VirtualKey, ModifierKeyCountsAsHeldWhilePressed) {
     const QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
     const QKeyEvent ctrl(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
