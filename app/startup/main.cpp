@@ -2,6 +2,7 @@
 //  1. the command line, read before anything needs a display: --help and --version end here;
 //  2. Qt's X11 settings for a window this small; the platform is left to Qt: Wayland in a
 //     Wayland session (X11 if that fails), X11 in an X11 session, or what QT_QPA_PLATFORM names;
+//     the launcher's activation token is taken out of the environment until step 5 has decided;
 //  3. the application; a display that cannot be opened is reported in one line, and a failure of
 //     Qt's on a display that opens with Qt's own lines on its cause;
 //  4. the catalogues of the user's language, before anything shows text;
