@@ -70,8 +70,7 @@ bool ShowRequestListener::nativeEventFilter(const QByteArray& eventType, void* m
     }
     const xcb_timestamp_t userTime = request->data.data32[0];
     // Outside the toolkit's event handling, which showing a window would re-enter.
-    QTimer::singleShot(0, QCoreApplication::instance(),
-                       [handler = handler_, userTime] { handler(userTime); });
+    QTimer::singleShot(0, &pending_, [handler = handler_, userTime] { handler(userTime); });
     return true;
 }
 

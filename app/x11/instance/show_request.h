@@ -33,6 +33,8 @@ class ShowRequestListener final : public QAbstractNativeEventFilter {
     xcb_window_t marker_;
     xcb_atom_t requestType_ = XCB_ATOM_NONE;
     Handler handler_;
+    // The requests handed on later go with the listener: none reaches a window that has gone.
+    QObject pending_;
 };
 
 // While it lives, notes the time of the user's latest key or mouse button event. On X11 the
