@@ -98,7 +98,7 @@ const zwp_primary_selection_device_v1_listener kPrimaryDeviceListener = {Primary
 }  // namespace
 
 ClipboardReader* ClipboardReader::Create(std::size_t longest, QObject* parent) {
-    if (QGuiApplication::platformName() != u"wayland") return nullptr;
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     auto* display = native == nullptr
                         ? nullptr
