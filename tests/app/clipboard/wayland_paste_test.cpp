@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +15,7 @@
 
 #include <algorithm>
 
+#include "owner_process.h"
 #include "window_fixture.h"
 
 namespace calc::app {
@@ -27,44 +27,11 @@ constexpr int kWaitMs = 15000;
 constexpr qint64 kLongestStallMs = 250;
 const QStringList kCtrlV = {"-M", "ctrl", "v", "-m", "ctrl"};
 
-// The test owner; ended with the test.
-class Owner {
-  public:
-    explicit Owner(QStringList arguments) {
-        process_.setProgram(qEnvironmentVariable("WAYLAND_CLIPBOARD_OWNER"));
-        process_.setArguments(arguments);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start();
-    }
-    ~Owner() {
-        process_.kill();
-        process_.waitForFinished();
-    }
-    Owner(const Owner&) = delete;
-    Owner& operator=(const Owner&) = delete;
-
-    // The owner has taken the selection, and its window is gone.
-    bool Ready() { return Said("ready"); }
-    bool Said(const QByteArray& line) {
-        return QTest::qWaitFor(
-            [&] {
-                while (process_.canReadLine())
-                    lines_ << process_.readLine().trimmed();
-                return lines_.contains(line);
-            },
-            kWaitMs);
-    }
-    int Requests() {
-        while (process_.canReadLine())
-            lines_ << process_.readLine().trimmed();
-        return static_cast<int>(
-            std::count_if(lines_.cbegin(), lines_.cend(),
-                          [](const QByteArray& line) { return line.startsWith("request "); }));
-    }
-
-  private:
-    QProcess process_;
-    QByteArrayList lines_;
+// The test owner (wayland_clipboard_owner), which says "request TYPE" for each read asked of it.
+struct Owner : OwnerProcess {
+    explicit Owner(const QStringList& arguments)
+        : OwnerProcess(qEnvironmentVariable("WAYLAND_CLIPBOARD_OWNER"), arguments, kWaitMs) {}
+    int Requests() { return LinesStartingWith("request "); }
 };
 
 // The longest time the event loop went without running a 10 ms timer, from Start on.

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QStringList>
 #include <QTest>
 
@@ -17,33 +16,17 @@
 
 #include "main_window.h"
 #include "object_names.h"
+#include "owner_process.h"
 
 namespace calc::app {
 namespace {
 
 constexpr int kWaitMs = 5000;
 
-// The test owner, answering with its text in UTF8_STRING; ended with the test.
-class Owner {
-  public:
-    explicit Owner(QStringList arguments) {
-        process_.setProgram(QStringLiteral(CLIPBOARD_OWNER_PATH));
-        process_.setArguments(arguments);
-        process_.start();
-    }
-    ~Owner() {
-        process_.kill();
-        process_.waitForFinished();
-    }
-    Owner(const Owner&) = delete;
-    Owner& operator=(const Owner&) = delete;
-
-    bool Ready() {
-        return process_.waitForReadyRead(kWaitMs) && process_.readLine().trimmed() == "ready";
-    }
-
-  private:
-    QProcess process_;
+// The test owner, answering with its text in UTF8_STRING.
+struct Owner : OwnerProcess {
+    explicit Owner(const QStringList& arguments)
+        : OwnerProcess(QStringLiteral(CLIPBOARD_OWNER_PATH), arguments, kWaitMs) {}
 };
 
 class FieldPasteX11Test : public ::testing::Test {
