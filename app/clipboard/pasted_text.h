@@ -23,7 +23,7 @@ class PastedText {
     // Takes in bytes of the text; false once the text is settled (ended or too long).
     bool Take(std::string_view bytes);
     bool TooLong() const { return bytes_.size() > longest_; }
-    // Up to the first NUL, without line ends past the longest; when too long, the part read.
+    // Up to the first NUL, without line ends past the longest; when too long, what was read.
     const std::string& bytes() const { return bytes_; }
     void Clear() { bytes_.clear(); }
 
