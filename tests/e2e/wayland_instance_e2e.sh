@@ -4,9 +4,9 @@
 # copies started at the same instant ask once between them; a copy hidden in the notification area
 # is shown and brought forward; copies on Wayland and on XWayland find each other; without a
 # session bus the check is skipped.
-# Usage: wayland_instance_e2e.sh CALCULATOR STAND_IN_WATCHER WL_ACTIVATION_TOKEN
+# Usage: wayland_instance_e2e.sh CALCULATOR STAND_IN_WATCHER WL_ACTIVATION_TOKEN WL_KEYS
 set -uo pipefail
-readonly CALCULATOR=$1 STAND_IN_WATCHER=$2 WL_ACTIVATION_TOKEN=$3
+readonly CALCULATOR=$1 STAND_IN_WATCHER=$2 WL_ACTIVATION_TOKEN=$3 WL_KEYS=$4
 # shellcheck source=tests/x_session_lib.sh
 source "$(dirname "$0")/../x_session_lib.sh"
 # shellcheck source=tests/wayland_session_lib.sh
@@ -18,8 +18,10 @@ start_sway 'output HEADLESS-1 resolution 1600x1200' 'focus_on_window_activation 
     'xwayland enable'
 calculator=$(user_copy "$CALCULATOR")
 token_tool=$(user_copy "$WL_ACTIVATION_TOKEN")
-# A headless sway has no keyboard: each wtype brings one, and the programs drop theirs when it
-# goes, losing a key that comes meanwhile. One held for the whole test keeps the seat's keyboard.
+keys_tool=$(user_copy "$WL_KEYS")
+# A headless sway has no keyboard: each typing tool brings one, and the programs drop theirs
+# when it goes, losing a key that comes meanwhile. One held for the whole test keeps the seat's
+# keyboard.
 start_helper "${as_user_prefix[@]}" wtype -s 600000
 
 start_on_wayland() { QT_QPA_PLATFORM=wayland start_as_user "$calculator"; }
@@ -31,9 +33,8 @@ asks() { sway_windows | awk -F'\t' -v pid="$1" -v main="$CALC_WINDOW_TITLE" \
     '$1 == pid && $8 != main { found = 1 } END { exit !found }'; }
 questions_shown() { sway_windows | awk -F'\t' -v main="$CALC_WINDOW_TITLE" '$8 != main' | wc -l; }
 any_question_shown() { (($(questions_shown) >= 1)); }
-# The key goes to the focused window, the question. sway 1.7 gives every keyboard the keymap of
-# its configuration, on which wtype's first key code is that of Escape.
-answer_no() { as_user wtype -k Escape; }
+# The key goes to the focused window, the question, as a physical keyboard sends it.
+answer_no() { as_user "$keys_tool" Escape; }
 # Closing the question answers No too, without a key for the compositor to make a token for.
 close_question() { sway_msg "[pid=$1] kill" >/dev/null; }
 
