@@ -38,7 +38,8 @@ fi
 run_tests build
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCALC_WERROR=ON \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCALC_SANITIZE=ON -DBUILD_TESTING=ON -DCALC_BUILD_FUZZER=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCALC_SANITIZE=ON \
+  -DBUILD_TESTING=ON -DCALC_BUILD_FUZZER=ON \
   -DCALC_TEST_TIERS="engine;window;fuzz"
 cmake --build build-sanitize -j "$jobs"
 run_tests build-sanitize

@@ -6,9 +6,9 @@
 # "Show calculator" and the item's Activate bring the window back, focused; ContextMenu opens the
 # program's own menu, which works from the keyboard, and the host's drawing of the menu closes it;
 # "Close calculator" ends the program. A host's activation token (ProvideXdgActivationToken) lets
-# the following Activate take the focus from another program's window. The session also offers an X display, as one with XWayland
-# does: the program, running on Wayland, never connects to it, and says nothing on its standard
-# error.
+# the following Activate take the focus from another program's window. The session also offers
+# an X display, as one with XWayland does: the program, running on Wayland, never connects to
+# it, and says nothing on its standard error.
 # Usage: wayland_tray_test.sh CALCULATOR STAND_IN_WATCHER WL_ACTIVATION_TOKEN
 # (under tests/with_xvfb.sh)
 set -euo pipefail
