@@ -1,10 +1,11 @@
 #include "virtual_key.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include <algorithm>
 #include <span>
+
+#include "window_system.h"
 
 namespace calc::input {
 namespace {
@@ -111,10 +112,7 @@ bool IsNumberPadKey(const QKeyEvent& event, ScanCodes scanCodes) {
 }  // namespace
 
 ScanCodes ScanCodesOfThisPlatform() {
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))
-               ? ScanCodes::Xkb
-               : ScanCodes::Unknown;
+    return app::OnDesktop() ? ScanCodes::Xkb : ScanCodes::Unknown;
 }
 
 int VirtualKeyOf(const QKeyEvent& event, ScanCodes scanCodes) {

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include "activation_token.h"
+
 namespace calc::app {
 namespace {
 constexpr const char* kTokenVariable = "XDG_ACTIVATION_TOKEN";
@@ -9,8 +11,8 @@ constexpr const char* kTokenVariable = "XDG_ACTIVATION_TOKEN";
 
 LauncherToken LauncherToken::Take() {
     LauncherToken token;
-    token.activationToken_ = qEnvironmentVariable(kTokenVariable);
-    token.startupId_ = qEnvironmentVariable("DESKTOP_STARTUP_ID");
+    token.activationToken_ = CheckedActivationToken(qEnvironmentVariable(kTokenVariable));
+    token.startupId_ = CheckedActivationToken(qEnvironmentVariable("DESKTOP_STARTUP_ID"));
     qunsetenv(kTokenVariable);
     return token;
 }

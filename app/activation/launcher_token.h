@@ -11,7 +11,8 @@ class LauncherToken {
   public:
     // Takes the token out of the environment, before the toolkit starts: a start that finds a
     // running copy hands the token on to that copy instead of using it. The X11 startup id stays,
-    // since the toolkit on X11 ends the launcher's startup feedback with it.
+    // since the toolkit on X11 ends the launcher's startup feedback with it. A text that is no
+    // token (see activation_token.h) is none: it is neither handed on nor put back.
     static LauncherToken Take();
 
     // The token; empty when the launcher gave none.

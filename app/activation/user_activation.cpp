@@ -1,9 +1,9 @@
 #include "user_activation.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 
 #include "window_activation.h"
+#include "window_system.h"
 #include "xdg_activation.h"
 
 namespace calc::app {
@@ -11,13 +11,11 @@ namespace calc::app {
 void ShowForUser(QWidget& window, const UserActivation& activation) {
     window.show();
     window.raise();
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb")) {
+    if (OnX11()) {
         // A window manager that keeps other programs from taking the focus grants it to a
         // request made for the user.
         ActivateOnUsersBehalf(window, activation.userTime);
-    } else if (platform.startsWith(QLatin1String("wayland")) &&
-               !activation.activationToken.isEmpty()) {
+    } else if (OnWayland() && !activation.activationToken.isEmpty()) {
         ActivateWithToken(window.windowHandle(), activation.activationToken);
     } else {
         window.activateWindow();

@@ -8,11 +8,12 @@
 #include "clipboard_reader.h"
 #include "qt_clipboard.h"
 #include "wayland_clipboard_reader.h"
+#include "window_system.h"
 
 namespace calc::app {
 
 ClipboardFetch::ClipboardFetch(QObject* owner) : owner_(owner) {
-    if (QGuiApplication::platformName() != u"xcb") return;
+    if (!OnX11()) return;
     // Application filters see an event in the reverse order of their installation: installed
     // after the window's own, this one notes the time before the window acts on the input.
     QTimer::singleShot(0, this, [this] { QCoreApplication::instance()->installEventFilter(this); });

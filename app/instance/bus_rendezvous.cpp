@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "activation_token.h"
 #include "calc_project.h"
 
 namespace calc::app {
@@ -20,8 +21,6 @@ namespace {
 const QString kQueueName = QStringLiteral(CALC_APP_ID ".Instance");
 const QString kObjectPath = QStringLiteral("/io/github/calculator/Calculator");
 const QString kInterface = QStringLiteral("io.github.calculator.Calculator.Instance");
-// How long a copy waits for the bus, or for the copy it asks to show its window.
-constexpr std::chrono::milliseconds kBusWait{2000};
 
 QDBusMessage BusDaemonCall(const QString& method) {
     return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
@@ -29,32 +28,47 @@ QDBusMessage BusDaemonCall(const QString& method) {
                                           QStringLiteral("org.freedesktop.DBus"), method);
 }
 
-// Waits for the reply within kBusWait, with the event loop running; false when none came.
-bool AwaitReply(const QDBusPendingCall& call) {
+// Waits for the reply within `wait`, with the event loop running; false when none came.
+bool AwaitReply(const QDBusPendingCall& call, std::chrono::milliseconds wait = kBusWait) {
     if (call.isFinished()) return !call.isError();
     QDBusPendingCallWatcher watcher(call);
     QEventLoop loop;
     QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kBusWait, &loop, &QEventLoop::quit);
+    QTimer::singleShot(wait, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     return watcher.isFinished() && !watcher.isError();
 }
 
-}  // namespace
-
-BusRendezvous JoinRunningCopies(const QDBusConnection& bus) {
-    BusRendezvous rendezvous;
-    if (!bus.isConnected()) return rendezvous;
+QDBusPendingCall RequestQueueName(const QDBusConnection& bus) {
     QDBusMessage request = BusDaemonCall(QStringLiteral("RequestName"));
     // No flags: queue behind the copies already running, and never take the name from one.
     request << kQueueName << 0U;
-    QDBusPendingReply<uint> queued = bus.asyncCall(request, static_cast<int>(kBusWait.count()));
-    if (!AwaitReply(queued)) return rendezvous;
+    return bus.asyncCall(request, static_cast<int>(kBusWait.count()));
+}
+
+QDBusPendingCall ReleaseQueueName(const QDBusConnection& bus) {
+    QDBusMessage release = BusDaemonCall(QStringLiteral("ReleaseName"));
+    release << kQueueName;
+    return bus.asyncCall(release, static_cast<int>(kBusWait.count()));
+}
+
+}  // namespace
+
+BusRendezvous JoinRunningCopies(const QDBusConnection& bus, std::chrono::milliseconds wait) {
+    BusRendezvous rendezvous;
+    if (!bus.isConnected()) return rendezvous;
+    // The bus carries out the requests of one connection in their order: a release sent after
+    // the request that timed out takes the copy out of the queue, whenever the bus gets to them.
+    const auto giveUp = [&] {
+        ReleaseQueueName(bus);
+        return rendezvous;
+    };
+    if (!AwaitReply(RequestQueueName(bus), wait)) return giveUp();
 
     QDBusMessage list = BusDaemonCall(QStringLiteral("ListQueuedOwners"));
     list << kQueueName;
     QDBusPendingReply<QStringList> owners = bus.asyncCall(list, static_cast<int>(kBusWait.count()));
-    if (!AwaitReply(owners)) return rendezvous;
+    if (!AwaitReply(owners, wait)) return giveUp();
 
     rendezvous.joined = true;
     rendezvous.ownName = bus.baseService();
@@ -65,11 +79,12 @@ BusRendezvous JoinRunningCopies(const QDBusConnection& bus) {
     return rendezvous;
 }
 
+void JoinRunningCopiesLate(const QDBusConnection& bus) {
+    if (bus.isConnected()) RequestQueueName(bus);
+}
+
 void LeaveRunningCopies(const QDBusConnection& bus) {
-    if (!bus.isConnected()) return;
-    QDBusMessage release = BusDaemonCall(QStringLiteral("ReleaseName"));
-    release << kQueueName;
-    AwaitReply(bus.asyncCall(release, static_cast<int>(kBusWait.count())));
+    if (bus.isConnected()) AwaitReply(ReleaseQueueName(bus));
 }
 
 bool SendShowRequestOverBus(const QDBusConnection& bus, const QString& copy,
@@ -92,10 +107,13 @@ BusShowRequestListener::~BusShowRequestListener() {
 }
 
 void BusShowRequestListener::Show(const QString& activationToken, uint userTime) {
+    const QString token = CheckedActivationToken(activationToken);
+    if (token != activationToken) {
+        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("not an activation token"));
+    }
     // After the answer has gone: showing a window may take a while.
-    QTimer::singleShot(0, this, [this, request = UserActivation{userTime, activationToken}] {
-        handler_(request);
-    });
+    QTimer::singleShot(0, this,
+                       [this, request = UserActivation{userTime, token}] { handler_(request); });
 }
 
 }  // namespace calc::app

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,9 +26,19 @@ struct BusRendezvous {
     std::vector<std::string> copiesAhead;
 };
 
-// Queues this copy for the name and lists the copies ahead of it. Waits for the bus a bounded
-// time; a bus that does not answer in time counts as none. Not joined without a session bus.
-BusRendezvous JoinRunningCopies(const QDBusConnection& bus);
+// How long a copy waits for the bus, or for the copy it asks to show its window.
+inline constexpr std::chrono::milliseconds kBusWait{2000};
+
+// Queues this copy for the name and lists the copies ahead of it. Waits for the bus `wait` at
+// most; a bus that does not answer in time counts as none, and the copy then leaves the queue
+// again (without waiting), so that no later copy finds a copy that cannot be asked. Not joined
+// without a session bus.
+BusRendezvous JoinRunningCopies(const QDBusConnection& bus,
+                                std::chrono::milliseconds wait = kBusWait);
+
+// Queues this copy for the name without waiting, for a copy whose bus came after its start: later
+// copies find it; it asks about none.
+void JoinRunningCopiesLate(const QDBusConnection& bus);
 
 // Takes this copy out of the queue, so that later copies no longer find it. Waits for the bus a
 // bounded time.
@@ -39,8 +51,10 @@ bool SendShowRequestOverBus(const QDBusConnection& bus, const QString& copy,
                             const UserActivation& request);
 
 // While it lives, takes the show requests that later copies send over the bus, and hands them to
-// `handler` from the event loop.
-class BusShowRequestListener final : public QObject {
+// `handler` from the event loop. A request's activation token is checked (see
+// activation_token.h): one that is no token is answered with an error, and the window is shown
+// without it.
+class BusShowRequestListener final : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "io.github.calculator.Calculator.Instance")
 

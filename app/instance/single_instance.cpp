@@ -12,7 +12,9 @@
 #include <variant>
 #include <vector>
 
+#include "session_bus.h"
 #include "show_request.h"
+#include "window_system.h"
 #include "window_walk.h"
 #include "x11_windows.h"
 #include "xdg_activation.h"
@@ -29,17 +31,6 @@ xcb_connection_t* ToolkitX11Connection() {
     if (!qGuiApp) return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
-}
-
-bool OnWayland() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-// The session bus on a desktop's platforms; none elsewhere (offscreen, minimal), where there is
-// no other copy's window to bring forward.
-QDBusConnection DesktopBus() {
-    if (ToolkitX11Connection() || OnWayland()) return QDBusConnection::sessionBus();
-    return QDBusConnection(QString());
 }
 
 struct Answer {
@@ -74,7 +65,7 @@ using Declined = std::variant<TopLevelWindow, std::string>;
 }  // namespace
 
 std::unique_ptr<InstanceMarker> StartBesideRunningCopies(const QString& launcherToken) {
-    const QDBusConnection bus = DesktopBus();
+    const QDBusConnection bus = SessionBus::Get().Connection();
     const BusRendezvous rendezvous = JoinRunningCopies(bus);
     const QString ownBusName = rendezvous.joined ? rendezvous.ownName : QString();
     const auto markerForThisCopy = [&] {
@@ -133,8 +124,11 @@ std::unique_ptr<InstanceMarker> StartBesideRunningCopies(const QString& launcher
 InstanceMarker::InstanceMarker(const QDBusConnection& bus, const QString& busName)
     : bus_(busName.isEmpty() ? QDBusConnection(QString()) : bus),
       connection_(ToolkitX11Connection()) {
-    if (!connection_) return;
-    window_ = CreateMarkerWindow(connection_, busName.toStdString());
+    if (connection_) window_ = CreateMarkerWindow(connection_, busName.toStdString());
+    if (!OnDesktop()) return;
+    const SessionBus& session = SessionBus::Get();
+    QObject::connect(&session, &SessionBus::Arrived, &busFollower_, [this] { JoinLateBus(); });
+    QObject::connect(&session, &SessionBus::Lost, &busFollower_, [this] { LeaveLostBus(); });
 }
 
 InstanceMarker::~InstanceMarker() {
@@ -148,7 +142,27 @@ InstanceMarker::~InstanceMarker() {
     xcb_flush(connection_);
 }
 
+void InstanceMarker::JoinLateBus() {
+    if (bus_.isConnected()) return;
+    bus_ = SessionBus::Get().Connection();
+    JoinRunningCopiesLate(bus_);
+    if (handler_) busListener_ = std::make_unique<BusShowRequestListener>(bus_, handler_);
+    NameOnMarker(bus_.baseService());
+}
+
+void InstanceMarker::LeaveLostBus() {
+    busListener_.reset();
+    bus_ = QDBusConnection(QString());
+    NameOnMarker({});
+}
+
+void InstanceMarker::NameOnMarker(const QString& busName) {
+    if (window_ == XCB_WINDOW_NONE || ToolkitX11Connection() != connection_) return;
+    SetMarkerBusName(connection_, window_, busName.toStdString());
+}
+
 void InstanceMarker::OnShowRequest(ShowRequestHandler handler) {
+    handler_ = handler;
     if (bus_.isConnected()) busListener_ = std::make_unique<BusShowRequestListener>(bus_, handler);
     if (window_ == XCB_WINDOW_NONE) return;
     listener_ = std::make_unique<ShowRequestListener>(

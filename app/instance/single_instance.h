@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QObject>
 #include <QString>
 
 #include <cstdint>
@@ -19,7 +20,8 @@ class ShowRequestListener;
 // What a running copy keeps for as long as it runs, so that later copies find it: its place in
 // the queue on the session bus, and on X11 an unmapped top-level window titled "Calculator" that
 // owns nothing (the marker). Later copies that the user declines to start ask it through either
-// to show its window.
+// to show its window. A copy whose bus comes after its start joins the queue then, and one whose
+// bus goes away leaves it: its marker names its place on the bus exactly while it has one.
 class InstanceMarker {
   public:
     using ShowRequestHandler = std::function<void(const UserActivation&)>;
@@ -35,11 +37,19 @@ class InstanceMarker {
     void OnShowRequest(ShowRequestHandler handler);
 
   private:
+    void JoinLateBus();
+    void LeaveLostBus();
+    // Names `busName` on the X11 marker, or no bus name when it is empty.
+    void NameOnMarker(const QString& busName);
+
     QDBusConnection bus_;
     xcb_connection_t* connection_ = nullptr;
     std::uint32_t window_ = 0;
+    ShowRequestHandler handler_;
     std::unique_ptr<ShowRequestListener> listener_;
     std::unique_ptr<BusShowRequestListener> busListener_;
+    // Follows the session bus's arrival and loss while the marker lives.
+    QObject busFollower_;
 };
 
 // The start-up check. Finds the running copies: on X11 by walking the screen's top-level windows

@@ -5,7 +5,9 @@
 //     the launcher's activation token is taken out of the environment until step 5 has decided;
 //  3. the application; a display that cannot be opened is reported in one line, and a failure of
 //     Qt's on a display that opens with Qt's own lines on its cause;
-//  4. the catalogues of the user's language, before anything shows text;
+//  4. the session bus (app/session), opened before the toolkit looks for it at the first widget:
+//     a bus daemon that does not answer within a bound counts as none until it does;
+//     the catalogues of the user's language, before anything shows text;
 //  5. the check for running copies (app/instance), on the X11 screen and on the session bus: a
 //     start the user declines ends here, and hands the launcher's activation token on;
 //  6. the window, and the hook by which later copies bring it forward;
@@ -38,6 +40,7 @@
 #include "command_line.h"
 #include "launcher_token.h"
 #include "main_window.h"
+#include "session_bus.h"
 #include "single_instance.h"
 #include "start_failure.h"
 #include "tray_icon.h"
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
         const calc::app::ExitOnFatalMessage noDisplayIsAFailure(commandLine, platformChosen);
         app.emplace(argc, argv);
     }
+    calc::app::SessionBus::Get();
     // Before the question and the window, which are built in the user's language.
     calc::app::InstallCatalogues(*app);
     // A caret that blinks would wake the program twice a second; the memory mark's field is the

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QtEndian>
 
+#include "activation_token.h"
 #include "dbus_menu.h"
 
 namespace calc::app {
@@ -44,6 +45,14 @@ DBusImageList PixmapsOf(const QIcon& icon) {
     return pixmaps;
 }
 
+QDBusMessage BusDaemonCall(const QString& method) {
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                          QStringLiteral("/org/freedesktop/DBus"),
+                                          QStringLiteral("org.freedesktop.DBus"), method);
+}
+// RequestName's flag for a name that is taken at once or not at all.
+constexpr uint kDoNotQueue = 4;
+
 QDBusMessage WatcherCall(const QString& method, const QVariantList& arguments) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(kWatcherService, kWatcherPath, kWatcherInterface, method);
@@ -64,13 +73,19 @@ StatusNotifierItem::StatusNotifierItem(const QString& title, const QIcon& icon, 
     RegisterTrayDBusTypes();
     menu_ = new DBusMenu(
         menu, [this] { emit HostMenuOpening(); }, this);
-    if (!bus_.isConnected()) {
-        host_ = Host::None;
-        return;
-    }
+    host_ = Host::None;
+    if (bus.isConnected()) Attach(bus);
+}
+
+void StatusNotifierItem::Attach(const QDBusConnection& bus) {
+    bus_ = bus;
     bus_.registerObject(kItemPath, this, QDBusConnection::ExportScriptableContents);
     bus_.registerObject(kMenuPath, menu_, QDBusConnection::ExportScriptableContents);
-    bus_.registerService(service_);
+    QDBusMessage request = BusDaemonCall(QStringLiteral("RequestName"));
+    // The name is this process's own: no other owner to queue behind.
+    request << service_ << kDoNotQueue;
+    bus_.asyncCall(request, kCallTimeoutMs);
+    Update(false, Host::Unknown);
 
     // The namespace holds the watcher and the hosts, which take names of the form
     // org.kde.StatusNotifierHost-*; a watcher does not always say when a host has gone.
@@ -91,9 +106,17 @@ StatusNotifierItem::StatusNotifierItem(const QString& title, const QIcon& icon, 
     RegisterWithWatcher();
 }
 
+void StatusNotifierItem::BusLost() {
+    delete watcher_;
+    watcher_ = nullptr;
+    bus_ = QDBusConnection(QString());
+    ++generation_;
+    Update(false, Host::None);
+}
+
 StatusNotifierItem::~StatusNotifierItem() {
     if (!bus_.isConnected()) return;
-    bus_.unregisterService(service_);
+    Withdraw();
     bus_.unregisterObject(kMenuPath);
     bus_.unregisterObject(kItemPath);
 }
@@ -108,7 +131,10 @@ void StatusNotifierItem::Activate(int, int) {
 }
 
 void StatusNotifierItem::ProvideXdgActivationToken(const QString& token) {
-    activationToken_ = token;
+    activationToken_ = CheckedActivationToken(token);
+    if (activationToken_ != token) {
+        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("not an activation token"));
+    }
 }
 
 void StatusNotifierItem::SecondaryActivate(int, int) {}
@@ -138,7 +164,10 @@ void StatusNotifierItem::HostsChanged() {
 }
 
 void StatusNotifierItem::Withdraw() {
-    if (bus_.isConnected()) bus_.unregisterService(service_);
+    if (!bus_.isConnected()) return;
+    QDBusMessage release = BusDaemonCall(QStringLiteral("ReleaseName"));
+    release << service_;
+    bus_.asyncCall(release, kCallTimeoutMs);
 }
 
 void StatusNotifierItem::RegisterWithWatcher() {

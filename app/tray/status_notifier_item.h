@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusObjectPath>
 #include <QObject>
 #include <QPoint>
@@ -26,9 +27,11 @@ class DBusMenu;
 // registers with it; it is shown while the watcher reports a host that draws the items.
 //
 // Everything is driven by the bus's own notices: the watcher's and the hosts' names as they come
-// and go, and the watcher's signals about hosts. Nothing polls, and nothing waits for an answer:
-// a watcher that hangs leaves the window working.
-class StatusNotifierItem : public QObject {
+// and go, and the watcher's signals about hosts. Nothing polls, and nothing waits for an answer,
+// neither the watcher's nor the bus daemon's: a watcher or a daemon that hangs leaves the window
+// working. A bus that comes late is joined then (Attach); one that goes takes the item's place in
+// the notification area with it (BusLost).
+class StatusNotifierItem : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
     Q_PROPERTY(QString Category READ Category)
@@ -60,6 +63,10 @@ class StatusNotifierItem : public QObject {
     // time), or that there is one.
     enum class Host { Unknown, None, Present };
 
+    // Puts the item on `bus`, which has come since the item was made without one.
+    void Attach(const QDBusConnection& bus);
+    // The bus daemon has gone, and with it the watcher and the hosts: the item is shown nowhere.
+    void BusLost();
     // Takes the item out of the notification area for good, as the program ends.
     void Withdraw();
 
@@ -88,7 +95,8 @@ class StatusNotifierItem : public QObject {
     Q_SCRIPTABLE void ContextMenu(int x, int y);
     Q_SCRIPTABLE void Scroll(int delta, const QString& orientation);
     // A Wayland host's token for the click that is about to call Activate, with which the window
-    // may take the focus.
+    // may take the focus. A text that is no token (see activation_token.h) is answered with an
+    // error and counts as none.
     Q_SCRIPTABLE void ProvideXdgActivationToken(const QString& token);
 
   Q_SIGNALS:

@@ -4,13 +4,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDBusConnection>
 #include <QScreen>
 #include <QWidget>
 
 #include "object_names.h"
 #include "program_icon.h"
+#include "session_bus.h"
 #include "status_notifier_item.h"
+#include "window_system.h"
 #include "xembed_tray_icon.h"
 
 namespace calc::app {
@@ -18,16 +19,6 @@ namespace calc::app {
 namespace {
 // The menu opens this far from the primary screen's right and bottom edges.
 constexpr int kMenuInset = 32;
-
-// The session bus on a desktop's platforms; none where no notification area could show the
-// icon (offscreen, minimal), so that such a window stays off any bus.
-QDBusConnection DesktopBus() {
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) {
-        return QDBusConnection::sessionBus();
-    }
-    return QDBusConnection(QString());
-}
 }  // namespace
 
 TrayIcon::TrayIcon(QWidget& window) : QObject(&window), window_(window), tip_(tr("Calculator")) {
@@ -39,7 +30,13 @@ TrayIcon::TrayIcon(QWidget& window) : QObject(&window), window_(window), tip_(tr
     quitAction_->setObjectName(QLatin1String(object_name::kQuitItem));
     connect(&menu_, &QMenu::aboutToShow, this, &TrayIcon::ActivateWindowForMenu);
 
-    item_ = new StatusNotifierItem(tip_, ProgramIcon(), menu_, DesktopBus(), this);
+    // Off a desktop's window systems, where no notification area could show the icon, there is
+    // no session bus: such a window stays off any bus.
+    const SessionBus& session = SessionBus::Get();
+    item_ = new StatusNotifierItem(tip_, ProgramIcon(), menu_, session.Connection(), this);
+    connect(&session, &SessionBus::Arrived, item_,
+            [this, &session] { item_->Attach(session.Connection()); });
+    connect(&session, &SessionBus::Lost, item_, &StatusNotifierItem::BusLost);
     connect(item_, &StatusNotifierItem::ActivateRequested, this, [this](const QString& token) {
         ShowWindow({0, token});
     });
@@ -106,9 +103,7 @@ void TrayIcon::ActivateWindowForMenu() {
 void TrayIcon::ShowMenu(std::optional<QPoint> near) {
     // On Wayland a menu without a window of the program to hang from is a window of its own,
     // placed by the compositor, which would tile it over the screen unless its size is fixed.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        menu_.setFixedSize(menu_.sizeHint());
-    }
+    if (OnWayland()) menu_.setFixedSize(menu_.sizeHint());
     if (near) {
         menu_.popup(*near);
         return;
@@ -126,9 +121,10 @@ void TrayIcon::ShowMenu(std::optional<QPoint> near) {
 }
 
 bool TrayIcon::FormCloseQuery() {
-    // The calculator keeps nothing, so it lets the session close it while it saves for a log-out;
-    // once that is done, the session either ends the program (a quit) or the log-out was
-    // cancelled, and closing hides the window again.
+    // The calculator saves nothing (the tape is kept in memory only and goes with the program), so
+    // it lets the session close it while it saves for a log-out; once that is done, the session
+    // either ends the program (a quit) or the log-out was cancelled, and closing hides the window
+    // again.
     if (quitRequested_ || quitting_ || qApp->isSavingSession() || !InNotificationArea())
         return true;
     window_.hide();

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "primary-selection-unstable-v1-client-protocol.h"
+#include "window_system.h"
 
 namespace calc::app::wayland {
 namespace {
@@ -98,7 +99,7 @@ const zwp_primary_selection_device_v1_listener kPrimaryDeviceListener = {Primary
 }  // namespace
 
 ClipboardReader* ClipboardReader::Create(std::size_t longest, QObject* parent) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
+    if (!OnWayland()) return nullptr;
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     auto* display = native == nullptr
                         ? nullptr

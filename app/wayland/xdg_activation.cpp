@@ -15,6 +15,8 @@
 #include <cstring>
 #include <optional>
 
+#include "activation_token.h"
+#include "window_system.h"
 #include "xdg-activation-v1-client-protocol.h"
 
 namespace calc::app {
@@ -28,7 +30,7 @@ constexpr std::chrono::milliseconds kTokenWait{1000};
 constexpr std::chrono::milliseconds kExposeWait{5000};
 
 QPlatformNativeInterface* WaylandNative() {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
+    if (!OnWayland()) return nullptr;
     return QGuiApplication::platformNativeInterface();
 }
 
@@ -185,7 +187,8 @@ QString RequestActivationToken(QWindow* window) {
 }
 
 void ActivateWithToken(QWindow* window, const QString& token) {
-    if (token.isEmpty() || !window) return;
+    // A token no compositor issued could end the connection to the compositor: it is none.
+    if (!IsActivationToken(token) || !window) return;
     Activation* activation = Activation::Get();
     if (!activation) return;
     wl_surface* surface = SurfaceOf(QGuiApplication::platformNativeInterface(), window);

@@ -16,7 +16,7 @@ namespace calc::app {
 QString RequestActivationToken(QWindow* window);
 
 // Gives `window` the focus with `token`, once the window is on screen. Does nothing off Wayland or
-// without a token.
+// without a token; a text that is no token (see activation_token.h) counts as none.
 void ActivateWithToken(QWindow* window, const QString& token);
 
 }  // namespace calc::app

@@ -194,13 +194,21 @@ xcb_window_t CreateMarkerWindow(xcb_connection_t* connection, std::string_view b
                         XCB_ATOM_CARDINAL, 32, 1, &pid);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atoms.marker, XCB_ATOM_CARDINAL,
                         32, 1, &kMarkerVersion);
-    if (!busName.empty()) {
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atoms.markerBusName,
+    if (!busName.empty()) SetMarkerBusName(connection, window, busName);
+    xcb_flush(connection);
+    return window;
+}
+
+void SetMarkerBusName(xcb_connection_t* connection, xcb_window_t marker, std::string_view busName) {
+    const Atoms atoms = InternKnownAtoms(connection);
+    if (busName.empty()) {
+        xcb_delete_property(connection, marker, atoms.markerBusName);
+    } else {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, marker, atoms.markerBusName,
                             atoms.utf8String, 8, static_cast<std::uint32_t>(busName.size()),
                             busName.data());
     }
     xcb_flush(connection);
-    return window;
 }
 
 void InternAtoms(xcb_connection_t* connection, std::span<const char* const> names,

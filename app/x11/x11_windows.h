@@ -35,6 +35,9 @@ std::uint32_t OwnClient(xcb_connection_t* connection);
 // Returns 0 when the connection cannot make one.
 xcb_window_t CreateMarkerWindow(xcb_connection_t* connection, std::string_view busName = {});
 
+// Sets the marker's kMarkerBusNameProperty to `busName`, or removes it when `busName` is empty.
+void SetMarkerBusName(xcb_connection_t* connection, xcb_window_t marker, std::string_view busName);
+
 // Looks up the atoms of `names` into `atoms` (of the same length), in one round trip; an atom the
 // server could not make is XCB_ATOM_NONE.
 void InternAtoms(xcb_connection_t* connection, std::span<const char* const> names,
