@@ -1,6 +1,5 @@
 #include "wayland_clipboard_reader.h"
 
-#include <qpa/qplatformnativeinterface.h>
 #include <QGuiApplication>
 #include <QString>
 #include <QWindow>
@@ -13,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <string_view>
 
 #include "primary-selection-unstable-v1-client-protocol.h"
@@ -20,6 +20,11 @@
 
 namespace calc::app::wayland {
 namespace {
+
+// How long the set-up waits for each answer of the compositor.
+constexpr std::chrono::milliseconds kSetUpWait{500};
+// The most formats of one offer that are kept: Qt's own picks from the first few.
+constexpr std::size_t kMostFormats = 64;
 
 // A pipe is read this much at a time, each from the event loop, so that an owner that writes
 // without end keeps the window answering.
@@ -99,12 +104,7 @@ const zwp_primary_selection_device_v1_listener kPrimaryDeviceListener = {Primary
 }  // namespace
 
 ClipboardReader* ClipboardReader::Create(std::size_t longest, QObject* parent) {
-    if (!OnWayland()) return nullptr;
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    auto* display = native == nullptr
-                        ? nullptr
-                        : static_cast<wl_display*>(native->nativeResourceForIntegration(
-                              QByteArrayLiteral("wl_display")));
+    wl_display* display = PrivateQueue::ToolkitDisplay();
     if (display == nullptr) return nullptr;
     auto* reader = new ClipboardReader(display, longest, parent);
     if (reader->Connect()) return reader;
@@ -113,7 +113,7 @@ ClipboardReader* ClipboardReader::Create(std::size_t longest, QObject* parent) {
 }
 
 ClipboardReader::ClipboardReader(wl_display* display, std::size_t longest, QObject* parent)
-    : QObject(parent), display_(display), longest_(longest) {
+    : QObject(parent), display_(display), queue_(display), longest_(longest) {
     silence_.setSingleShot(true);
     silence_.setInterval(kPasteSilenceMs);
     connect(&silence_, &QTimer::timeout, this, [this] { Finish(false); });
@@ -123,28 +123,22 @@ ClipboardReader::ClipboardReader(wl_display* display, std::size_t longest, QObje
 }
 
 bool ClipboardReader::Connect() {
-    queue_ = wl_display_create_queue(display_);
-    wrapper_ = static_cast<wl_display*>(wl_proxy_create_wrapper(display_));
-    if (queue_ == nullptr || wrapper_ == nullptr) return false;
-    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper_), queue_);
-    registry_ = wl_display_get_registry(wrapper_);
+    if (!queue_.Valid()) return false;
+    registry_ = wl_display_get_registry(queue_.Wrapper());
     wl_registry_add_listener(registry_, &kRegistryListener, this);
-    // Two round trips to the compositor alone, once, at the first paste: the first brings the
-    // globals, the second the offers that the compositor sends a new data device at once.
-    if (wl_display_roundtrip_queue(display_, queue_) < 0) return false;
-    if (seat_ == nullptr || manager_ == nullptr) return false;
-    device_ = wl_data_device_manager_get_data_device(manager_, seat_);
-    wl_data_device_add_listener(device_, &kDeviceListener, this);
-    if (primaryManager_ != nullptr) {
-        primaryDevice_ = zwp_primary_selection_device_manager_v1_get_device(primaryManager_, seat_);
-        zwp_primary_selection_device_v1_add_listener(primaryDevice_, &kPrimaryDeviceListener, this);
+    // Two waits for the compositor, once, at the first paste, each bounded: the first brings the
+    // globals, the second the offers that the compositor sends a new data device at once. A
+    // compositor that does not answer in time leaves the device to be made, and its offers to be
+    // taken in, as its answers come (see CatchUp).
+    if (queue_.Sync(kSetUpWait)) {
+        MakeDevices();
+        queue_.Sync(kSetUpWait);
     }
-    if (wl_display_roundtrip_queue(display_, queue_) < 0) return false;
     // The events that come while no paste waits are taken in when the focus moves, so that the
     // offers of the clipboards the user does not paste are let go.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
         if (done_) {
-            OfferReplaced();
+            TakeInReplacedOffer();
         } else {
             CatchUp();
         }
@@ -152,8 +146,20 @@ bool ClipboardReader::Connect() {
     return true;
 }
 
+void ClipboardReader::MakeDevices() {
+    if (device_ != nullptr || seat_ == nullptr || manager_ == nullptr) return;
+    device_ = wl_data_device_manager_get_data_device(manager_, seat_);
+    wl_data_device_add_listener(device_, &kDeviceListener, this);
+    if (primaryManager_ != nullptr) {
+        primaryDevice_ = zwp_primary_selection_device_manager_v1_get_device(primaryManager_, seat_);
+        zwp_primary_selection_device_v1_add_listener(primaryDevice_, &kPrimaryDeviceListener, this);
+    }
+}
+
 ClipboardReader::~ClipboardReader() {
     EndPipe();
+    // The offers that wait in the queue become known, so that they are let go with the others.
+    queue_.DispatchPending();
     while (!offers_.empty())
         DropOffer(offers_.begin()->first);
     if (primaryDevice_ != nullptr) zwp_primary_selection_device_v1_destroy(primaryDevice_);
@@ -163,8 +169,6 @@ ClipboardReader::~ClipboardReader() {
     if (manager_ != nullptr) wl_data_device_manager_destroy(manager_);
     if (seat_ != nullptr) wl_seat_destroy(seat_);
     if (registry_ != nullptr) wl_registry_destroy(registry_);
-    if (wrapper_ != nullptr) wl_proxy_wrapper_destroy(wrapper_);
-    if (queue_ != nullptr) wl_event_queue_destroy(queue_);
 }
 
 void ClipboardReader::AddGlobal(wl_registry* registry, std::uint32_t name, const char* interface,
@@ -190,7 +194,9 @@ void ClipboardReader::NewOffer(void* offer, bool primary) {
 }
 
 void ClipboardReader::Offered(void* offer, const char* mime) {
-    offers_[offer].mimes.emplace_back(mime);
+    // An owner may offer formats without end: the reader needs only the few text formats.
+    std::vector<std::string>& mimes = offers_[offer].mimes;
+    if (mimes.size() < kMostFormats) mimes.emplace_back(mime);
 }
 
 void ClipboardReader::SetClipboard(wl_data_offer* offer) {
@@ -233,7 +239,9 @@ void ClipboardReader::DropOffer(void* offer) {
 }
 
 void ClipboardReader::CatchUp() {
-    wl_display_dispatch_queue_pending(display_, queue_);
+    queue_.DispatchPending();
+    // After a set-up that the compositor answered late.
+    MakeDevices();
 }
 
 void ClipboardReader::Read(QClipboard::Mode mode, Done done) {
@@ -296,7 +304,7 @@ void ClipboardReader::EndPipe() {
     pipe_ = -1;
 }
 
-bool ClipboardReader::OfferReplaced() {
+bool ClipboardReader::TakeInReplacedOffer() {
     CatchUp();
     // Between two offers the compositor may name none for a moment (as when a keyboard comes or
     // goes): the pipe is read on meanwhile.
@@ -313,7 +321,7 @@ void ClipboardReader::ReadPipe() {
     const ssize_t got = read(pipe_, slice.data(), slice.size());
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
     // What a replaced offer's pipe brings is dropped: the new offer is read instead.
-    if (OfferReplaced()) return;
+    if (TakeInReplacedOffer()) return;
     if (got <= 0) {
         Finish(got == 0);
         return;

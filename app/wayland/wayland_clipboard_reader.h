@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "pasted_text.h"
+#include "private_queue.h"
 
 struct wl_display;
-struct wl_event_queue;
 struct wl_registry;
 struct wl_seat;
 struct wl_data_device_manager;
@@ -68,6 +68,8 @@ class ClipboardReader final : public QObject {
 
     ClipboardReader(wl_display* display, std::size_t longest, QObject* parent);
     bool Connect();
+    // The data devices, once the compositor has named the globals they are made from.
+    void MakeDevices();
     // Takes in the events that waited in the queue: the offers of the clipboard and the
     // selection as they now stand.
     void CatchUp();
@@ -79,14 +81,14 @@ class ClipboardReader final : public QObject {
     void EndPipe();
     // Takes in the events that waited; when the offer read from has been replaced by another, the
     // new one is read from the start. True when it was.
-    bool OfferReplaced();
+    bool TakeInReplacedOffer();
     void ReadPipe();
     void Finish(bool readable);
 
     wl_display* display_;
+    // Declared before the objects on it, so that it goes after them.
+    PrivateQueue queue_;
     std::size_t longest_;
-    wl_event_queue* queue_ = nullptr;
-    wl_display* wrapper_ = nullptr;  // the display, with its requests' answers in queue_
     wl_registry* registry_ = nullptr;
     wl_seat* seat_ = nullptr;
     wl_data_device_manager* manager_ = nullptr;

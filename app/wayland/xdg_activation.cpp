@@ -1,6 +1,5 @@
 #include "xdg_activation.h"
 
-#include <poll.h>
 #include <qpa/qplatformnativeinterface.h>
 #include <wayland-client.h>
 #include <QByteArray>
@@ -16,23 +15,19 @@
 #include <optional>
 
 #include "activation_token.h"
+#include "private_queue.h"
 #include "window_system.h"
 #include "xdg-activation-v1-client-protocol.h"
 
 namespace calc::app {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = wayland::PrivateQueue::Clock;
 
 // How long the compositor may take to hand out a token.
 constexpr std::chrono::milliseconds kTokenWait{1000};
 // How long a window being shown may take to reach the screen before its token is given up.
 constexpr std::chrono::milliseconds kExposeWait{5000};
-
-QPlatformNativeInterface* WaylandNative() {
-    if (!OnWayland()) return nullptr;
-    return QGuiApplication::platformNativeInterface();
-}
 
 wl_surface* SurfaceOf(QPlatformNativeInterface* native, QWindow* window) {
     if (!window || !window->handle()) return nullptr;
@@ -40,34 +35,24 @@ wl_surface* SurfaceOf(QPlatformNativeInterface* native, QWindow* window) {
 }
 
 // The program's own binding of the protocol, on an event queue of its own on the toolkit's
-// connection: the toolkit's thread reads the connection, and the events for this queue wait there
-// until this code dispatches them.
+// connection.
 class Activation {
   public:
     static Activation* Get() {
-        QPlatformNativeInterface* native = WaylandNative();
-        if (!native) return nullptr;
+        wl_display* display = wayland::PrivateQueue::ToolkitDisplay();
+        if (display == nullptr) return nullptr;
         static std::optional<Activation> instance;
-        if (!instance) {
-            auto* display =
-                static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
-            if (!display) return nullptr;
-            instance.emplace(display);
-        }
+        if (!instance) instance.emplace(display);
+        // Globals that the compositor announced after the set-up's wait.
+        if (!instance->activation_) instance->queue_.DispatchPending();
         return instance->activation_ ? &*instance : nullptr;
     }
 
-    explicit Activation(wl_display* display) : display_(display) {
-        queue_ = wl_display_create_queue(display_);
-        wrapper_ = static_cast<wl_display*>(wl_proxy_create_wrapper(display_));
-        wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper_), queue_);
-        registry_ = wl_display_get_registry(wrapper_);
+    explicit Activation(wl_display* display) : queue_(display) {
+        if (!queue_.Valid()) return;
+        registry_ = wl_display_get_registry(queue_.Wrapper());
         wl_registry_add_listener(registry_, &kRegistryListener, this);
-        bool synced = false;
-        wl_callback* sync = wl_display_sync(wrapper_);
-        wl_callback_add_listener(sync, &kSyncListener, &synced);
-        DispatchUntil([&] { return synced; }, Clock::now() + kTokenWait);
-        if (!synced) wl_callback_destroy(sync);
+        queue_.Sync(kTokenWait);
     }
     Activation(const Activation&) = delete;
     Activation& operator=(const Activation&) = delete;
@@ -79,37 +64,20 @@ class Activation {
         if (withSerial && seat_) xdg_activation_token_v1_set_serial(token, serial, seat_);
         if (surface) xdg_activation_token_v1_set_surface(token, surface);
         xdg_activation_token_v1_commit(token);
-        DispatchUntil([&] { return result.has_value(); }, Clock::now() + kTokenWait);
+        queue_.DispatchUntil([&] { return result.has_value(); }, Clock::now() + kTokenWait);
         xdg_activation_token_v1_destroy(token);
-        wl_display_flush(display_);
+        wl_display_flush(queue_.Display());
         return result.value_or(QString());
     }
 
     void Activate(wl_surface* surface, const QString& token) {
         xdg_activation_v1_activate(activation_, token.toUtf8().constData(), surface);
-        wl_display_flush(display_);
+        wl_display_flush(queue_.Display());
     }
 
     bool HasSeat() const { return seat_ != nullptr; }
 
   private:
-    template <typename Done>
-    void DispatchUntil(Done done, Clock::time_point deadline) {
-        while (wl_display_dispatch_queue_pending(display_, queue_) >= 0 && !done()) {
-            if (wl_display_prepare_read_queue(display_, queue_) != 0) continue;
-            wl_display_flush(display_);
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            pollfd fd{wl_display_get_fd(display_), POLLIN, 0};
-            if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0) {
-                wl_display_cancel_read(display_);
-                if (Clock::now() >= deadline) return;
-                continue;
-            }
-            if (wl_display_read_events(display_) < 0) return;
-        }
-    }
-
     static void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
                        std::uint32_t) {
         auto* self = static_cast<Activation*>(data);
@@ -124,21 +92,14 @@ class Activation {
         }
     }
     static void GlobalRemove(void*, wl_registry*, std::uint32_t) {}
-    static void Synced(void* data, wl_callback* callback, std::uint32_t) {
-        *static_cast<bool*>(data) = true;
-        wl_callback_destroy(callback);
-    }
     static void TokenDone(void* data, xdg_activation_token_v1*, const char* token) {
         *static_cast<std::optional<QString>*>(data) = QString::fromUtf8(token);
     }
 
     static constexpr wl_registry_listener kRegistryListener{Global, GlobalRemove};
-    static constexpr wl_callback_listener kSyncListener{Synced};
     static constexpr xdg_activation_token_v1_listener kTokenListener{TokenDone};
 
-    wl_display* display_;
-    wl_event_queue* queue_ = nullptr;
-    wl_display* wrapper_ = nullptr;
+    wayland::PrivateQueue queue_;
     wl_registry* registry_ = nullptr;
     xdg_activation_v1* activation_ = nullptr;
     wl_seat* seat_ = nullptr;
