@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "copies_to_ask.h"
 #include "session_bus.h"
 #include "show_request.h"
 #include "window_system.h"

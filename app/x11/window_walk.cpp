@@ -1,6 +1,5 @@
 #include "window_walk.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 namespace calc::app {
@@ -25,32 +24,6 @@ bool AskForEachRunningCopy(std::span<const TopLevelWindow> windows, std::uint32_
         if (!startAnother(window)) return false;
     }
     return true;
-}
-
-CopiesToAsk CopiesAhead(std::span<const TopLevelWindow> windows, bool onBus,
-                        std::span<const std::string> copiesAhead) {
-    const auto isAhead = [&](const std::string& name) {
-        return std::find(copiesAhead.begin(), copiesAhead.end(), name) != copiesAhead.end();
-    };
-    CopiesToAsk copies;
-    std::unordered_set<std::string> onScreen;
-    for (const TopLevelWindow& window : windows) {
-        if (window.busName) {
-            onScreen.insert(*window.busName);
-            if (onBus && !isAhead(*window.busName)) continue;
-        }
-        copies.windows.push_back(window);
-    }
-    if (!onBus) return copies;
-    for (const std::string& name : copiesAhead)
-        if (!onScreen.contains(name)) copies.busOnly.push_back(name);
-    return copies;
-}
-
-bool AnyToAsk(const CopiesToAsk& copies, std::uint32_t ownClient) {
-    return !copies.busOnly.empty() ||
-           std::any_of(copies.windows.begin(), copies.windows.end(),
-                       [&](const TopLevelWindow& w) { return IsRunningCopy(w, ownClient); });
 }
 
 std::optional<std::uint32_t> MarkerToBringForward(std::span<const TopLevelWindow> windows,

@@ -48,20 +48,6 @@ bool IsRunningCopy(const TopLevelWindow& window, std::uint32_t ownClient);
 bool AskForEachRunningCopy(std::span<const TopLevelWindow> windows, std::uint32_t ownClient,
                            const std::function<bool(const TopLevelWindow&)>& startAnother);
 
-// The running copies a starting copy asks about: `windows` found on the X11 screen, and copies
-// found on the session bus alone (those on Wayland, or on another X display). Copies that are on
-// the bus order themselves there: a marker whose copy queued after this one (not among
-// `copiesAhead`) is left out, since that copy asks about this one.
-struct CopiesToAsk {
-    std::vector<TopLevelWindow> windows;
-    std::vector<std::string> busOnly;  // unique names, first come first
-};
-// `onBus`: this copy is queued on the bus, and `copiesAhead` lists the copies queued before it.
-CopiesToAsk CopiesAhead(std::span<const TopLevelWindow> windows, bool onBus,
-                        std::span<const std::string> copiesAhead);
-// Whether any running copy is among them.
-bool AnyToAsk(const CopiesToAsk& copies, std::uint32_t ownClient);
-
 // The marker of the copy to bring forward once the user has declined to start beside `declined`:
 // that copy's own marker when it is one of ours, else the first marker of a running copy among
 // `windows`. None when no running copy is ours (a foreign window titled alike is never chosen).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc_project.h"
+#include "copies_to_ask.h"
 
 namespace calc::app {
 namespace {
