@@ -113,14 +113,7 @@ ClipboardReader* ClipboardReader::Create(std::size_t longest, QObject* parent) {
 }
 
 ClipboardReader::ClipboardReader(wl_display* display, std::size_t longest, QObject* parent)
-    : QObject(parent), display_(display), queue_(display), longest_(longest) {
-    silence_.setSingleShot(true);
-    silence_.setInterval(kPasteSilenceMs);
-    connect(&silence_, &QTimer::timeout, this, [this] { Finish(false); });
-    deadline_.setSingleShot(true);
-    deadline_.setInterval(kPasteDeadlineMs);
-    connect(&deadline_, &QTimer::timeout, this, [this] { Finish(false); });
-}
+    : QObject(parent), display_(display), queue_(display), longest_(longest) {}
 
 bool ClipboardReader::Connect() {
     if (!queue_.Valid()) return false;
@@ -137,7 +130,7 @@ bool ClipboardReader::Connect() {
     // The events that come while no paste waits are taken in when the focus moves, so that the
     // offers of the clipboards the user does not paste are let go.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
-        if (done_) {
+        if (read_.Waiting()) {
             TakeInReplacedOffer();
         } else {
             CatchUp();
@@ -245,9 +238,8 @@ void ClipboardReader::CatchUp() {
 }
 
 void ClipboardReader::Read(QClipboard::Mode mode, Done done) {
-    done_ = std::move(done);
+    read_.Start(std::move(done));
     mode_ = mode;
-    deadline_.start();
     CatchUp();
     Begin();
 }
@@ -277,7 +269,7 @@ void ClipboardReader::Begin() {
         Finish(false);
         return;
     }
-    encoding_ = format->latin1 ? Encoding::Latin1 : Encoding::Utf8;
+    encoding_ = format->latin1 ? PasteEncoding::Latin1 : PasteEncoding::Utf8;
     if (mode_ == QClipboard::Selection) {
         zwp_primary_selection_offer_v1_receive(primary_, format->mime, ends[1]);
     } else {
@@ -290,7 +282,7 @@ void ClipboardReader::Begin() {
     pipe_ = ends[0];
     readable_ = new QSocketNotifier(pipe_, QSocketNotifier::Read, this);
     connect(readable_, &QSocketNotifier::activated, this, [this] { ReadPipe(); });
-    silence_.start();
+    read_.Heard();
 }
 
 void ClipboardReader::EndPipe() {
@@ -326,27 +318,17 @@ void ClipboardReader::ReadPipe() {
         Finish(got == 0);
         return;
     }
-    silence_.start();
+    read_.Heard();
     if (!text_->Take(std::string_view(slice.data(), static_cast<std::size_t>(got)))) Finish(true);
 }
 
 void ClipboardReader::Finish(bool readable) {
-    silence_.stop();
-    deadline_.stop();
     EndPipe();
     reading_ = nullptr;
     // What came before a failure is no text.
     if (!readable) text_->Clear();
-    const std::string& bytes = text_->bytes();
-    const auto size = static_cast<qsizetype>(bytes.size());
-    const QString text = encoding_ == Encoding::Latin1 ? QString::fromLatin1(bytes.data(), size)
-                                                       : QString::fromUtf8(bytes.data(), size);
+    read_.Deliver(text_->bytes(), encoding_);
     text_.reset();
-    // From the event loop, as any input: what the paste sets off (the keys that waited for it, an
-    // error box) runs after the read has ended.
-    QTimer::singleShot(
-        0, this, [done = std::move(done_), text = text.toUtf8().toStdString()] { done(text); });
-    done_ = nullptr;
 }
 
 }  // namespace calc::app::wayland

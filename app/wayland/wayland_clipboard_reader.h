@@ -3,15 +3,14 @@
 #include <QClipboard>
 #include <QObject>
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "paste_read.h"
 #include "pasted_text.h"
 #include "private_queue.h"
 
@@ -41,7 +40,7 @@ class ClipboardReader final : public QObject {
   public:
     // The text in UTF-8, up to its first NUL; empty when there was none to read. A text too long
     // for a paste comes cut, but longer than `longest`.
-    using Done = std::function<void(std::string text)>;
+    using Done = PasteRead::Done;
 
     // Null where the application does not run on Wayland, or the compositor has no clipboard.
     static ClipboardReader* Create(std::size_t longest, QObject* parent);
@@ -64,8 +63,6 @@ class ClipboardReader final : public QObject {
     void DragLeft();
 
   private:
-    enum class Encoding { Utf8, Latin1 };
-
     ClipboardReader(wl_display* display, std::size_t longest, QObject* parent);
     bool Connect();
     // The data devices, once the compositor has named the globals they are made from.
@@ -113,10 +110,8 @@ class ClipboardReader final : public QObject {
     int pipe_ = -1;
     QSocketNotifier* readable_ = nullptr;
     std::optional<PastedText> text_;
-    Encoding encoding_ = Encoding::Utf8;
-    Done done_;
-    QTimer silence_;
-    QTimer deadline_;
+    PasteEncoding encoding_ = PasteEncoding::Utf8;
+    PasteRead read_{*this, [this] { Finish(false); }};
 };
 
 }  // namespace calc::app::wayland

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QString>
+#include <QTimer>
 
 #include <xcb/xfixes.h>
 
@@ -69,12 +70,6 @@ ClipboardReader::ClipboardReader(xcb_connection_t* connection, std::size_t longe
                            .text = atoms[6],
                            .plainMime = atoms[7]};
 
-    silence_.setSingleShot(true);
-    silence_.setInterval(kPasteSilenceMs);
-    connect(&silence_, &QTimer::timeout, this, [this] { Follow(transfer_->TimedOut()); });
-    deadline_.setSingleShot(true);
-    deadline_.setInterval(kPasteDeadlineMs);
-    connect(&deadline_, &QTimer::timeout, this, [this] { Follow(transfer_->TimedOut()); });
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -83,11 +78,10 @@ ClipboardReader::~ClipboardReader() {
 }
 
 void ClipboardReader::Read(QClipboard::Mode mode, xcb_timestamp_t time, Done done) {
-    done_ = std::move(done);
+    read_.Start(std::move(done));
     selection_ = mode == QClipboard::Selection ? xcb_atom_t{XCB_ATOM_PRIMARY} : clipboard_;
     time_ = time;
     restarted_ = false;
-    deadline_.start();
     Begin();
 }
 
@@ -106,7 +100,7 @@ void ClipboardReader::Begin() {
                 XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
     }
     transfer_.emplace(atoms_, longest_);
-    silence_.start();
+    read_.Heard();
     Follow(transfer_->Start());
 }
 
@@ -125,7 +119,7 @@ bool ClipboardReader::nativeEventFilter(const QByteArray& eventType, void* messa
     if (type == XCB_SELECTION_NOTIFY) {
         const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
         if (notify->requestor != requestor_) return false;
-        silence_.start();
+        read_.Heard();
         Follow(transfer_->SelectionNotified(notify->property));
         return true;
     }
@@ -133,7 +127,7 @@ bool ClipboardReader::nativeEventFilter(const QByteArray& eventType, void* messa
         const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         if (notify->window != requestor_) return false;
         if (notify->atom == property_ && notify->state == XCB_PROPERTY_NEW_VALUE) {
-            silence_.start();
+            read_.Heard();
             Follow(transfer_->PropertyChanged());
         }
         return true;
@@ -197,24 +191,14 @@ void ClipboardReader::ReadProperty() {
 }
 
 void ClipboardReader::Finish() {
-    silence_.stop();
-    deadline_.stop();
     EndRequestor();
-
     const SelectionTransfer& transfer = *transfer_;
-    QString text;
-    if (transfer.outcome() != SelectionTransfer::Outcome::Unreadable) {
-        const auto& bytes = transfer.bytes();
-        const auto size = static_cast<qsizetype>(bytes.size());
-        text = transfer.encoding() == SelectionTransfer::Encoding::Latin1
-                   ? QString::fromLatin1(bytes.data(), size)
-                   : QString::fromUtf8(bytes.data(), size);
-    }
+    // Handed on from the event loop, not from inside the event filter.
+    read_.Deliver(transfer.outcome() == SelectionTransfer::Outcome::Unreadable ? std::string()
+                                                                               : transfer.bytes(),
+                  transfer.encoding() == SelectionTransfer::Encoding::Latin1 ? PasteEncoding::Latin1
+                                                                             : PasteEncoding::Utf8);
     transfer_.reset();
-    // From the event loop rather than from inside the event filter: what the paste sets off (the
-    // keys that waited for it, an error box) runs as any input does.
-    QTimer::singleShot(
-        0, this, [done = std::move(done_), text = text.toUtf8().toStdString()] { done(text); });
 }
 
 }  // namespace calc::app::x11

@@ -3,15 +3,14 @@
 #include <QAbstractNativeEventFilter>
 #include <QClipboard>
 #include <QObject>
-#include <QTimer>
 
 #include <xcb/xcb.h>
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "paste_read.h"
 #include "selection_transfer.h"
 
 namespace calc::app::x11 {
@@ -28,7 +27,7 @@ class ClipboardReader final : public QObject, public QAbstractNativeEventFilter 
   public:
     // The text in UTF-8, up to its first NUL; empty when there was none to read. A text too long
     // for a paste comes cut, but longer than `longest`.
-    using Done = std::function<void(std::string text)>;
+    using Done = PasteRead::Done;
 
     // Null where the application does not run on X11.
     static ClipboardReader* Create(std::size_t longest, QObject* parent);
@@ -66,9 +65,7 @@ class ClipboardReader final : public QObject, public QAbstractNativeEventFilter 
     xcb_timestamp_t time_ = XCB_CURRENT_TIME;
     bool restarted_ = false;  // the owner gave way once in this read, and the new one is asked
     unsigned serial_ = 0;  // tells a queued step of an ended transfer from one of the current one
-    Done done_;
-    QTimer silence_;
-    QTimer deadline_;
+    PasteRead read_{*this, [this] { Follow(transfer_->TimedOut()); }};
 };
 
 }  // namespace calc::app::x11
