@@ -36,7 +36,7 @@ bool ClipboardFetch::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-bool ClipboardFetch::WaitsWithoutBlocking() {
+bool ClipboardFetch::EnsureReader() {
     if (!looked_) {
         looked_ = true;
         reader_ = x11::ClipboardReader::Create(LongestPaste, owner_);
@@ -50,7 +50,7 @@ void ClipboardFetch::Fetch(QClipboard::Mode mode, std::uint32_t asked, Done done
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const bool ours =
         mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
-    if (WaitsWithoutBlocking() && !ours) {
+    if (EnsureReader() && !ours) {
         if (reader_ != nullptr) {
             reader_->Read(mode, asked, std::move(done));
         } else {

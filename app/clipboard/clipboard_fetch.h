@@ -34,8 +34,10 @@ class ClipboardFetch final : public QObject {
     // One fetch at a time; `done` may run before Fetch returns. `asked`: the InputTime() of the
     // input that asked for it.
     void Fetch(QClipboard::Mode mode, std::uint32_t asked, Done done);
-    // True where a fetch waits for the owner without blocking (on X11 and Wayland).
-    bool WaitsWithoutBlocking();
+    // Makes the window system's own clipboard reader at the first call (on Wayland its set-up
+    // waits for the compositor, a bounded time); true where there is one (on X11 and Wayland), so
+    // that a fetch waits for the owner without blocking.
+    bool EnsureReader();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -45,8 +45,7 @@ bool FieldPaste::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
             // Where the selection cannot be fetched without blocking (not on X11), Qt pastes it.
             if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
-                !QGuiApplication::clipboard()->supportsSelection() ||
-                !fetch_.WaitsWithoutBlocking()) {
+                !QGuiApplication::clipboard()->supportsSelection() || !fetch_.EnsureReader()) {
                 return false;
             }
             Paste(QClipboard::Selection);
