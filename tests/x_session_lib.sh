@@ -172,3 +172,19 @@ check_copy() {
         fail "$named: copied \"$(clipboard)\", expected \"$expected\""
     fi
 }
+
+# Stops the session's bus daemon $1, starts a copy with the command $2 (which leaves the copy's pid
+# in $started), waits until `$3 PID` tells that its window shows, and checks that it showed within
+# $4 ms of the start.
+start_with_bus_stopped() {
+    local started_at shown_ms
+    kill -STOP "$1"
+    started_at=$(date +%s%N)
+    "$2"
+    wait_until "$3" "$started" ||
+        fail_now "no window within $WAIT_SECONDS s with the bus daemon stopped"
+    shown_ms=$((($(date +%s%N) - started_at) / 1000000))
+    echo "the window showed after $shown_ms ms with the bus daemon stopped"
+    ((shown_ms <= $4)) ||
+        fail "the window took $shown_ms ms to show with the bus daemon stopped (at most $4 ms)"
+}

@@ -59,17 +59,9 @@ marker_names() { marker_bus_names "$1" | grep -qxF "$2"; }
 marker_names_none() { [[ -z $(marker_bus_names "$1") ]]; }
 
 echo "1. the bus daemon stopped before the start" >&2
-kill -STOP "$bus_pid"
-started_at=$(date +%s%N)
-start_copy
+start_with_bus_stopped "$bus_pid" start_copy has_main_window "$SHOWN_WITHIN_MS"
 first=$started
-wait_until has_main_window "$first" ||
-    fail_now "no window titled \"$CALC_WINDOW_TITLE\" within $WAIT_SECONDS s with the bus daemon stopped"
 window=$(main_window_of "$first")
-shown_ms=$((($(date +%s%N) - started_at) / 1000000))
-echo "the window showed after $shown_ms ms with the bus daemon stopped"
-((shown_ms <= SHOWN_WITHIN_MS)) ||
-    fail "the window took $shown_ms ms to show with the bus daemon stopped (at most $SHOWN_WITHIN_MS)"
 start_ping_watch "$window" "$WATCH_MS" "$workdir/ping"
 check_pings "$workdir/ping" "$LONGEST_PING_MS" "bus daemon stopped"
 
@@ -97,4 +89,4 @@ wait_until process_ended "$first" ||
     fail "a close request did not quit, with no notification area left to show the icon"
 
 end_checks
-echo "a stopped bus daemon held the window up for $shown_ms ms; back, it found the copy; gone, a close quit"
+echo "a stopped bus daemon held the window up within the bound; back, it found the copy; gone, a close quit"

@@ -28,16 +28,8 @@ asks() { sway_windows | awk -F'\t' -v pid="$1" -v main="$CALC_WINDOW_TITLE" \
     '$1 == pid && $8 != main { found = 1 } END { exit !found }'; }
 
 echo "1. the bus daemon stopped before the start" >&2
-kill -STOP "$bus_pid"
-started_at=$(date +%s%N)
-start_on_wayland
+start_with_bus_stopped "$bus_pid" start_on_wayland has_window "$SHOWN_WITHIN_MS"
 first=$started
-wait_until has_window "$first" ||
-    fail_now "no window within $WAIT_SECONDS s with the bus daemon stopped"
-shown_ms=$((($(date +%s%N) - started_at) / 1000000))
-echo "the window showed after $shown_ms ms with the bus daemon stopped"
-((shown_ms <= SHOWN_WITHIN_MS)) ||
-    fail "the window took $shown_ms ms to show with the bus daemon stopped (at most $SHOWN_WITHIN_MS)"
 
 echo "2. the bus daemon running again" >&2
 kill -CONT "$bus_pid"
@@ -57,4 +49,4 @@ else
 fi
 
 end_checks
-echo "natively on Wayland a stopped bus daemon held the window up for $shown_ms ms; back, it found the copy"
+echo "natively on Wayland a stopped bus daemon held the window up within the bound; back, it found the copy"
