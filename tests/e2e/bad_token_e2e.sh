@@ -3,7 +3,8 @@
 # window only with a token it handed out): a text of 5,000 characters (more than a Wayland request
 # holds), control characters, letters beyond ASCII, and punctuation, through the running copy's
 # Show, through its item's ProvideXdgActivationToken followed by Activate, and from the launcher of
-# a second copy whose question is answered No. The program runs on with its window on screen
+# a second copy whose question is answered No, and from the launcher of a copy that runs alone
+# (the toolkit reads it at its first activation). The program runs on with its window on screen
 # throughout, a D-Bus caller with a text that is no token gets an error, and a valid token still
 # brings the window forward.
 # Usage: bad_token_e2e.sh CALCULATOR WL_ACTIVATION_TOKEN WL_KEYS (under with_private_bus.sh)
@@ -95,6 +96,15 @@ token=$(as_user "$token_tool") || fail_now "the compositor gave no token"
 answer=$(show "$token")
 [[ $answer == "()" ]] || fail "Show with a valid token answered: $answer"
 wait_until sway_focused "$first" || fail "a valid token did not bring the window forward"
+
+echo "5. a launcher's token that is none, left for Qt to find at its first activation" >&2
+end_copies
+XDG_ACTIVATION_TOKEN=$long_token start_as_user env QT_QPA_PLATFORM=wayland "$calculator"
+first=$started
+wait_until has_window "$first" || fail_now "the calculator started with a long token showed no window"
+# The item's menu makes the window active first, as a menu on Wayland must hang from one.
+item_call ContextMenu 0 0 >/dev/null
+check_runs_on "the first activation of a copy started with a long token"
 
 end_checks
 echo "texts that are no token were refused, the program ran on, and a valid token still worked"
