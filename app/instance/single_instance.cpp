@@ -70,7 +70,10 @@ std::unique_ptr<InstanceMarker> StartBesideRunningCopies(const QString& launcher
     const BusRendezvous rendezvous = JoinRunningCopies(bus);
     const QString ownBusName = rendezvous.joined ? rendezvous.ownName : QString();
     const auto markerForThisCopy = [&] {
-        return std::make_unique<InstanceMarker>(bus, ownBusName);
+        auto marker = std::make_unique<InstanceMarker>(bus, ownBusName);
+        // The bus may have come while the user answered, before the marker could follow it.
+        if (!bus.isConnected() && SessionBus::Get().Connected()) marker->JoinLateBus();
+        return marker;
     };
 
     xcb_connection_t* connection = ToolkitX11Connection();

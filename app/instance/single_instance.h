@@ -36,8 +36,11 @@ class InstanceMarker {
     // From now on, the show requests of later copies go to `handler`.
     void OnShowRequest(ShowRequestHandler handler);
 
-  private:
+    // Joins the copies' queue on the program's session bus, which came after the check for
+    // running copies began; does nothing when the marker is on it already.
     void JoinLateBus();
+
+  private:
     void LeaveLostBus();
     // Names `busName` on the X11 marker, or no bus name when it is empty.
     void NameOnMarker(const QString& busName);
