@@ -48,6 +48,17 @@ Atoms InternKnownAtoms(xcb_connection_t* connection) {
     return {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5]};
 }
 
+void NameBusOnMarker(xcb_connection_t* connection, const Atoms& atoms, xcb_window_t marker,
+                     std::string_view busName) {
+    if (busName.empty()) {
+        xcb_delete_property(connection, marker, atoms.markerBusName);
+        return;
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, marker, atoms.markerBusName,
+                        atoms.utf8String, 8, static_cast<std::uint32_t>(busName.size()),
+                        busName.data());
+}
+
 xcb_get_property_cookie_t RequestProperty(xcb_connection_t* connection, xcb_window_t window,
                                           xcb_atom_t property, xcb_atom_t type,
                                           std::uint32_t lengthInWords) {
@@ -194,20 +205,13 @@ xcb_window_t CreateMarkerWindow(xcb_connection_t* connection, std::string_view b
                         XCB_ATOM_CARDINAL, 32, 1, &pid);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atoms.marker, XCB_ATOM_CARDINAL,
                         32, 1, &kMarkerVersion);
-    if (!busName.empty()) SetMarkerBusName(connection, window, busName);
+    if (!busName.empty()) NameBusOnMarker(connection, atoms, window, busName);
     xcb_flush(connection);
     return window;
 }
 
 void SetMarkerBusName(xcb_connection_t* connection, xcb_window_t marker, std::string_view busName) {
-    const Atoms atoms = InternKnownAtoms(connection);
-    if (busName.empty()) {
-        xcb_delete_property(connection, marker, atoms.markerBusName);
-    } else {
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, marker, atoms.markerBusName,
-                            atoms.utf8String, 8, static_cast<std::uint32_t>(busName.size()),
-                            busName.data());
-    }
+    NameBusOnMarker(connection, InternKnownAtoms(connection), marker, busName);
     xcb_flush(connection);
 }
 
