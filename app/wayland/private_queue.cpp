@@ -17,7 +17,39 @@ void Synced(void* data, wl_callback* callback, std::uint32_t) {
 }
 constexpr wl_callback_listener kSyncListener{Synced};
 
+struct Seat {
+    wl_seat* seat = nullptr;
+    wl_event_queue* unheard = nullptr;
+};
+// Lives as long as the program, as the toolkit's connection does.
+Seat& TheSeat() {
+    static Seat seat;
+    return seat;
+}
+
 }  // namespace
+
+void SharedSeat::Announced(wl_registry* registry, std::uint32_t name) {
+    Seat& shared = TheSeat();
+    wl_display* display = PrivateQueue::ToolkitDisplay();
+    if (shared.seat != nullptr || display == nullptr) return;
+    shared.unheard = wl_display_create_queue(display);
+    if (shared.unheard == nullptr) return;
+    // Bound through a wrapper of the registry, so that the seat's first events already go to
+    // its own queue.
+    auto* onQueue = static_cast<wl_registry*>(wl_proxy_create_wrapper(registry));
+    if (onQueue == nullptr) return;
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(onQueue), shared.unheard);
+    shared.seat = static_cast<wl_seat*>(wl_registry_bind(onQueue, name, &wl_seat_interface, 1));
+    wl_proxy_wrapper_destroy(onQueue);
+}
+
+wl_seat* SharedSeat::Get() {
+    Seat& shared = TheSeat();
+    if (shared.seat != nullptr)
+        wl_display_dispatch_queue_pending(PrivateQueue::ToolkitDisplay(), shared.unheard);
+    return shared.seat;
+}
 
 wl_display* PrivateQueue::ToolkitDisplay() {
     if (!OnWayland()) return nullptr;

@@ -3,8 +3,12 @@
 #include <chrono>
 #include <functional>
 
+#include <cstdint>
+
 struct wl_display;
 struct wl_event_queue;
+struct wl_registry;
+struct wl_seat;
 
 // An event queue of the program's own on the toolkit's connection to the compositor: the
 // toolkit's thread reads the connection, and the events for this queue wait there until this code
@@ -43,6 +47,17 @@ class PrivateQueue {
     wl_display* display_;
     wl_event_queue* queue_ = nullptr;
     wl_display* wrapper_ = nullptr;
+};
+
+// The seat that the program names in its own requests (the serial of a token, a data device),
+// bound once, from whichever of its registries announces it first. It hears nothing: its events
+// wait on a queue of their own, which is emptied without a listener whenever the seat is asked for.
+class SharedSeat {
+  public:
+    // A registry announces the seat of global `name`.
+    static void Announced(wl_registry* registry, std::uint32_t name);
+    // The seat; null until one has been announced.
+    static wl_seat* Get();
 };
 
 }  // namespace calc::app::wayland

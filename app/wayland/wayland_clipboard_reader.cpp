@@ -54,10 +54,6 @@ void Global(void* data, wl_registry* registry, std::uint32_t name, const char* i
 void GlobalRemove(void*, wl_registry*, std::uint32_t) {}
 const wl_registry_listener kRegistryListener = {Global, GlobalRemove};
 
-void SeatCapabilities(void*, wl_seat*, std::uint32_t) {}
-void SeatName(void*, wl_seat*, const char*) {}
-const wl_seat_listener kSeatListener = {SeatCapabilities, SeatName};
-
 void OfferFormat(void* data, wl_data_offer* offer, const char* mime) {
     Self(data)->Offered(offer, mime);
 }
@@ -140,11 +136,12 @@ bool ClipboardReader::Connect() {
 }
 
 void ClipboardReader::MakeDevices() {
-    if (device_ != nullptr || seat_ == nullptr || manager_ == nullptr) return;
-    device_ = wl_data_device_manager_get_data_device(manager_, seat_);
+    wl_seat* seat = SharedSeat::Get();
+    if (device_ != nullptr || seat == nullptr || manager_ == nullptr) return;
+    device_ = wl_data_device_manager_get_data_device(manager_, seat);
     wl_data_device_add_listener(device_, &kDeviceListener, this);
     if (primaryManager_ != nullptr) {
-        primaryDevice_ = zwp_primary_selection_device_manager_v1_get_device(primaryManager_, seat_);
+        primaryDevice_ = zwp_primary_selection_device_manager_v1_get_device(primaryManager_, seat);
         zwp_primary_selection_device_v1_add_listener(primaryDevice_, &kPrimaryDeviceListener, this);
     }
 }
@@ -160,16 +157,14 @@ ClipboardReader::~ClipboardReader() {
         zwp_primary_selection_device_manager_v1_destroy(primaryManager_);
     if (device_ != nullptr) wl_data_device_release(device_);
     if (manager_ != nullptr) wl_data_device_manager_destroy(manager_);
-    if (seat_ != nullptr) wl_seat_destroy(seat_);
     if (registry_ != nullptr) wl_registry_destroy(registry_);
 }
 
 void ClipboardReader::AddGlobal(wl_registry* registry, std::uint32_t name, const char* interface,
                                 std::uint32_t version) {
     const std::string_view named(interface);
-    if (named == wl_seat_interface.name && seat_ == nullptr) {
-        seat_ = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-        wl_seat_add_listener(seat_, &kSeatListener, this);
+    if (named == wl_seat_interface.name) {
+        SharedSeat::Announced(registry, name);
     } else if (named == wl_data_device_manager_interface.name && manager_ == nullptr) {
         // Version 3 names release, the way to let go of a data device.
         if (version < 3) return;

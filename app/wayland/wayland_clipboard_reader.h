@@ -16,7 +16,6 @@
 
 struct wl_display;
 struct wl_registry;
-struct wl_seat;
 struct wl_data_device_manager;
 struct wl_data_device;
 struct wl_data_offer;
@@ -87,7 +86,6 @@ class ClipboardReader final : public QObject {
     PrivateQueue queue_;
     std::size_t longest_;
     wl_registry* registry_ = nullptr;
-    wl_seat* seat_ = nullptr;
     wl_data_device_manager* manager_ = nullptr;
     wl_data_device* device_ = nullptr;
     zwp_primary_selection_device_manager_v1* primaryManager_ = nullptr;

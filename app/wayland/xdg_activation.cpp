@@ -61,7 +61,8 @@ class Activation {
         xdg_activation_token_v1* token = xdg_activation_v1_get_activation_token(activation_);
         std::optional<QString> result;
         xdg_activation_token_v1_add_listener(token, &kTokenListener, &result);
-        if (withSerial && seat_) xdg_activation_token_v1_set_serial(token, serial, seat_);
+        if (withSerial && HasSeat())
+            xdg_activation_token_v1_set_serial(token, serial, wayland::SharedSeat::Get());
         if (surface) xdg_activation_token_v1_set_surface(token, surface);
         xdg_activation_token_v1_commit(token);
         queue_.DispatchUntil([&] { return result.has_value(); }, Clock::now() + kTokenWait);
@@ -75,7 +76,7 @@ class Activation {
         wl_display_flush(queue_.Display());
     }
 
-    bool HasSeat() const { return seat_ != nullptr; }
+    static bool HasSeat() { return wayland::SharedSeat::Get() != nullptr; }
 
   private:
     static void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
@@ -84,11 +85,9 @@ class Activation {
         if (std::strcmp(interface, xdg_activation_v1_interface.name) == 0 && !self->activation_) {
             self->activation_ = static_cast<xdg_activation_v1*>(
                 wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
-        } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && !self->seat_) {
-            // A binding of the program's own, which hears nothing: a token names a seat, and
-            // the toolkit's may not exist yet.
-            self->seat_ =
-                static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+        } else if (std::strcmp(interface, wl_seat_interface.name) == 0) {
+            // A token names a seat, and the toolkit's may not exist yet.
+            wayland::SharedSeat::Announced(registry, name);
         }
     }
     static void GlobalRemove(void*, wl_registry*, std::uint32_t) {}
@@ -102,7 +101,6 @@ class Activation {
     wayland::PrivateQueue queue_;
     wl_registry* registry_ = nullptr;
     xdg_activation_v1* activation_ = nullptr;
-    wl_seat* seat_ = nullptr;
 };
 
 // Activates the window the first time it is exposed; gives up after kExposeWait.
