@@ -608,6 +608,10 @@ Kopieren - Ctrl-C,Ctrl-Ins</translation>
         <source>Average of %1</source>
         <translation>Mittelwert aus %1</translation>
     </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Wert %1</translation>
+    </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>

@@ -608,6 +608,10 @@ Copy - Ctrl-C,Ctrl-Ins</translation>
         <source>Average of %1</source>
         <translation>Average of %1</translation>
     </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Value %1</translation>
+    </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>

@@ -608,6 +608,10 @@ Copiar - Ctrl-C,Ctrl-Ins</translation>
         <source>Average of %1</source>
         <translation>Media de %1</translation>
     </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Valor %1</translation>
+    </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>

@@ -608,6 +608,10 @@ Copier - Ctrl-C,Ctrl-Ins</translation>
         <source>Average of %1</source>
         <translation>Moyenne de %1</translation>
     </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Valeur %1</translation>
+    </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>

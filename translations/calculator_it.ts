@@ -608,6 +608,10 @@ Copia - Ctrl-C,Ctrl-Ins</translation>
         <source>Average of %1</source>
         <translation>Media di %1</translation>
     </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Valore %1</translation>
+    </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>

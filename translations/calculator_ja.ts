@@ -608,6 +608,10 @@
         <source>Average of %1</source>
         <translation>%1 個の結果の平均</translation>
     </message>
+    <message>
+        <source>Value %1</source>
+        <translation>%1 番目の値</translation>
+    </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>

@@ -608,6 +608,10 @@ Kopiuj - Ctrl-C,Ctrl-Ins</translation>
         <source>Average of %1</source>
         <translation>Średnia z %1</translation>
     </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Wartość %1</translation>
+    </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>

@@ -608,6 +608,10 @@
         <source>Average of %1</source>
         <translation>Среднее из %1</translation>
     </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Значение %1</translation>
+    </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>

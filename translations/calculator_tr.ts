@@ -608,6 +608,10 @@ Kopyala - Ctrl-C,Ctrl-Ins</translation>
         <source>Average of %1</source>
         <translation>%1 sonucun ortalaması</translation>
     </message>
+    <message>
+        <source>Value %1</source>
+        <translation>%1. değer</translation>
+    </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>

@@ -608,6 +608,10 @@
         <source>Average of %1</source>
         <translation>Середнє з %1</translation>
     </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Значення %1</translation>
+    </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>

@@ -608,6 +608,10 @@
         <source>Average of %1</source>
         <translation>%1 个结果的平均值</translation>
     </message>
+    <message>
+        <source>Value %1</source>
+        <translation>第 %1 个值</translation>
+    </message>
 </context>
 <context>
     <name>calc::app::TrayIcon</name>

@@ -17,6 +17,7 @@ TapeRecord::TapeRecord() {
     // The catalogue is chosen before the window is built, so the words are looked up once.
     words_.radians = Word(QT_TRANSLATE_NOOP("TapeWord", " rad"));
     words_.memory = Word(QT_TRANSLATE_NOOP("TapeWord", "Memory"));
+    words_.value = Word(QT_TRANSLATE_NOOP("TapeWord", "Value %1"));
     words_.averageOf = Word(QT_TRANSLATE_NOOP("TapeWord", "Average of %1"));
     words_.fault = [](std::string_view text) { return FaultText(std::string(text)).toStdString(); };
 }
