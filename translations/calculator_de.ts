@@ -574,6 +574,10 @@ Kopieren - Ctrl-C,Ctrl-Ins</translation>
         <translation>Rechenstreifen</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Ergebnis verwenden</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>

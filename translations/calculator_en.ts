@@ -574,6 +574,10 @@ Copy - Ctrl-C,Ctrl-Ins</translation>
         <translation>Tape</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Use result</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copy</translation>
     </message>

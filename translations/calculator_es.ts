@@ -574,6 +574,10 @@ Copiar - Ctrl-C,Ctrl-Ins</translation>
         <translation>Cinta</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Usar el resultado</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>

@@ -574,6 +574,10 @@ Copier - Ctrl-C,Ctrl-Ins</translation>
         <translation>Bande</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Utiliser le résultat</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>

@@ -574,6 +574,10 @@ Copia - Ctrl-C,Ctrl-Ins</translation>
         <translation>Nastro</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Usa il risultato</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>

@@ -574,6 +574,10 @@
         <translation>テープ</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>結果を使う</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>

@@ -574,6 +574,10 @@ Kopiuj - Ctrl-C,Ctrl-Ins</translation>
         <translation>Taśma</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Użyj wyniku</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopiuj</translation>
     </message>

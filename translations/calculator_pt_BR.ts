@@ -574,6 +574,10 @@ Copiar - Ctrl-C,Ctrl-Ins</translation>
         <translation>Fita</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Usar o resultado</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>

@@ -574,6 +574,10 @@
         <translation>Лента</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Использовать результат</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Копировать</translation>
     </message>

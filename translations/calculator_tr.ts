@@ -574,6 +574,10 @@ Kopyala - Ctrl-C,Ctrl-Ins</translation>
         <translation>Şerit</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Sonucu kullan</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopyala</translation>
     </message>

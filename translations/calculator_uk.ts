@@ -574,6 +574,10 @@
         <translation>Стрічка</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Використати результат</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Копіювати</translation>
     </message>

@@ -574,6 +574,10 @@
         <translation>纸带</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>使用结果</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>复制</translation>
     </message>

@@ -36,4 +36,10 @@ QString TapeRecord::Line(int row) const {
         FormatTapeLine(tape_.Lines()[static_cast<std::size_t>(row)], words_));
 }
 
+std::optional<QString> TapeRecord::Result(int row) const {
+    const TapeLine& line = tape_.Lines()[static_cast<std::size_t>(row)];
+    if (line.result.empty()) return std::nullopt;
+    return QString::fromStdString(line.result);
+}
+
 }  // namespace calc::app

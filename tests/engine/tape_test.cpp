@@ -121,8 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         TapeCase{"1 e 4 9 3 2 x 1 e 4 9 3 2 %", "1e4932 × 1e4932 %: Floating point overflow.\n"},
         TapeCase{"1 e 4 9 3 2 M+ M+",
                  "Memory + 1e4932 = 1e4932\nMemory + 1e4932: Floating point overflow.\n"},
-        TapeCase{"Avr 1 e 4 9 3 2 = = Avr",
-                 "Value 1 = 1e4932\n\nValue 2 = 1e4932\n\nAverage of 2: Floating point overflow.\n"},
+        TapeCase{
+            "Avr 1 e 4 9 3 2 = = Avr",
+            "Value 1 = 1e4932\n\nValue 2 = 1e4932\n\nAverage of 2: Floating point overflow.\n"},
         // The calculation goes on after the fault: = then completes it.
         TapeCase{"1 / 0 = 4 =", "1 / 0: Floating point division by zero.\n1 / 4 = 0,25\n\n"}));
 

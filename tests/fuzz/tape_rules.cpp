@@ -123,8 +123,8 @@ void ExpectLine(Verdict& v, const KeyContext& k, const TapeLine& line,
     }
     if (!v(line.fault.empty() && !line.result.empty(), "the tape line has no result")) return;
     // An operator key whose fold gave zero with a zero second operand keeps the entry on show.
-    const bool keepsEntry = k.key.group == CommandGroup::Operator && k.after.Accumulator == 0 &&
-                            k.after.Operand == 0;
+    const bool keepsEntry =
+        k.key.group == CommandGroup::Operator && k.after.Accumulator == 0 && k.after.Operand == 0;
     if (line.kind == TapeKind::Memory) {
         v(line.result == Formatted(k.after.MemoryValue),
           "the tape line of a memory key is not the register");
