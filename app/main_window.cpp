@@ -335,7 +335,7 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) GiveFocusToHolder();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FocusBack();
 }
 
 }  // namespace calc::app
