@@ -3,7 +3,8 @@
 # physical keyboard sends them (wl_keys): Ctrl+T widens the window by the tape, which sway keeps
 # floating at its fixed size where it stood; the calculator's part is drawn as with the tape
 # closed (grim's screenshots); keys typed in the tape work the calculator and Ctrl+C copies the
-# tape's lines; Ctrl+T again gives the width back.
+# tape's lines; its menu's "Save as…" saves through Qt's own file dialog, driven by keys; Ctrl+T
+# again gives the width back.
 # Usage: tape_wayland_test.sh CALCULATOR WL_KEYS
 set -uo pipefail
 # shellcheck source=tests/x_session_lib.sh
@@ -87,6 +88,19 @@ set_clipboard "before"
 type_keys KP_2 KP_Add KP_3 Return ctrl+c
 wait_until clipboard_differs_from "before" || fail "Ctrl+C in the tape copied nothing"
 [[ $(clipboard) == "2 + 3 = 5"* ]] || fail "the tape copied \"$(clipboard)\", expected its lines"
+
+# The menu key opens the tape's menu; Up from no item chooses its last, "Save as…" (typed by one
+# keyboard: the menu's popup closes when another comes); Return in the file dialog, a window of
+# its own that sway focuses, takes the name it offers, tape.txt in the home folder.
+type_keys Menu Up Return
+wait_until sway_has_window "$pid" "Save tape" || fail_now "Save as… opened no file dialog"
+type_keys Return
+saved() { [[ -s $session_dir/home/tape.txt ]]; }
+wait_until saved || fail_now "the file dialog saved nothing"
+[[ $(cat "$session_dir/home/tape.txt") == "2 + 3 = 5" ]] ||
+    fail "the saved tape holds \"$(cat "$session_dir/home/tape.txt")\""
+wait_until sway_focused "$pid" || fail_now "the dialog left the window without the keyboard"
+wait_until has_width $((calculator_width + tape_width)) || fail "after saving the window is ${WIDTH} wide"
 
 toggle_tape "$calculator_width"
 geometry

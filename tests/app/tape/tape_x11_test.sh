@@ -2,9 +2,9 @@
 # The tape in the calculator's window on a private X server under a window manager (openbox),
 # with a notification area (trayer). Ctrl+T typed as a real key widens the fixed window by the
 # tape, to the right, where it stood; the calculator's part is drawn as with the tape closed;
-# keys typed in the tape work the calculator while the tape keeps the focus; the window moves,
-# closes to the notification area and comes back with the tape open; Ctrl+T in the tape gives the
-# width back.
+# keys typed in the tape work the calculator while the tape keeps the focus; its menu's "Save as…"
+# saves through Qt's own file dialog, driven by keys; the window moves, closes to the
+# notification area and comes back with the tape open; Ctrl+T in the tape gives the width back.
 # Usage: tape_x11_test.sh CALCULATOR CLOSE_REQUEST_TOOL (under with_xvfb.sh).
 set -uo pipefail
 readonly CALCULATOR=$1 CLOSE_REQUEST=$2
@@ -46,7 +46,8 @@ check_drawn_as_closed() {
 
 start_window_manager || fail_now "openbox did not start"
 start_helper trayer --edge bottom --align left
-start_copy
+mkdir "$shots/home"
+HOME=$shots/home start_copy
 wait_until has_main_window "$started" || fail_now "the window never showed"
 window=$(main_window_of "$started")
 wait_until find_icon "$started" || fail_now "the icon did not appear in the notification area"
@@ -72,6 +73,19 @@ wait_until clipboard_differs_from "before" || fail "Ctrl+C in the tape copied no
 expected=$'2 + 3 = 5\n'
 [[ $(clipboard; echo .) == "$expected." ]] ||
     fail "the tape copied \"$(clipboard)\", expected its lines \"$expected\""
+
+# The menu key opens the tape's menu; Up from no item chooses its last, "Save as…", and Return
+# in the file dialog takes the name it offers, tape.txt in the home folder.
+xdotool key --delay 20 Menu
+wait_until menu_shown "$started" "$window" || fail_now "the menu key opened no menu in the tape"
+xdotool key --delay 20 Up Return
+dialog=$(await_window --pid "$started" --name '^Save tape$')
+[[ -n $dialog ]] || fail_now "Save as… opened no file dialog"
+xdotool key --delay 20 Return
+saved() { [[ -s $shots/home/tape.txt ]]; }
+wait_until saved || fail_now "the file dialog saved nothing"
+[[ $(cat "$shots/home/tape.txt"; echo .) == "$expected"$'\n.' ]] ||
+    fail "the saved tape holds \"$(cat "$shots/home/tape.txt")\", expected \"$expected\""
 
 xdotool windowmove --sync "$window" 40 30
 geometry
