@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <sstream>
 #include <vector>
 
@@ -447,6 +450,7 @@ TEST_F(TapeLanguageTest, ShowsTheCataloguesWords) {
 
 class TapeSaveTest : public TapeTest {
   protected:
+    static constexpr int kSizeLimit = 1024;  // bytes
     void SetUp() override {
         TapeTest::SetUp();
         ASSERT_TRUE(folder.isValid());
@@ -510,6 +514,35 @@ TEST_F(TapeSaveTest, AFailedSaveSaysWhyAndLeavesTheOldFileAsItWas) {
     }
     EXPECT_EQ(Contents(notAFolder), QByteArray("old\n"));
     EXPECT_EQ(Contents(QStringLiteral("/proc/version")), procVersion);
+}
+
+// A save onto an existing file that fails midway, at the file size limit, leaves the old file
+// as it was and no other behind.
+TEST_F(TapeSaveTest, ASaveThatFailsMidwayLeavesTheOldFileAsItWas) {
+    for (int i = 0; i < 200; ++i)
+        Run({"1", "+"});
+    ASSERT_GT(Lines().join(u'\n').size(), 2 * kSizeLimit);
+    const QString path = folder.filePath(QStringLiteral("tape.txt"));
+    const QByteArray old(kSizeLimit / 2, 'o');
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(old);
+    file.close();
+
+    // A write beyond the limit then fails with EFBIG, instead of the signal ending the process.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = kSizeLimit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    SaveAs(path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(saveErrors.size(), 1);
+    EXPECT_EQ(Contents(path), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("tape.txt")});
 }
 
 }  // namespace
