@@ -463,6 +463,11 @@ class TapeSaveTest : public TapeTest {
         Panel()->SetFileChooser([path](QWidget*) { return path; });
         TapeMenuItem(tape_name::kSaveItem)->trigger();
     }
+    static void Write(const QString& path, const QByteArray& contents) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(contents);
+    }
     static QByteArray Contents(const QString& path) {
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
@@ -475,10 +480,7 @@ class TapeSaveTest : public TapeTest {
 
 TEST_F(TapeSaveTest, WritesTheLinesAsUtf8ReplacingAnOldFile) {
     const QString path = folder.filePath(QStringLiteral("tape.txt"));
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("an old file, longer than the tape will be, and more, and more, and more\n");
-    old.close();
+    Write(path, "an old file, longer than the tape will be, and more, and more, and more\n");
 
     SaveAs(path);
     EXPECT_TRUE(saveErrors.isEmpty()) << saveErrors.join(u'\n').toStdString();
@@ -496,10 +498,7 @@ TEST_F(TapeSaveTest, ChoosingNoFileSavesNothing) {
 // written to are a regular file named as a folder, and /proc, which no one can create files in.
 TEST_F(TapeSaveTest, AFailedSaveSaysWhyAndLeavesTheOldFileAsItWas) {
     const QString notAFolder = folder.filePath(QStringLiteral("old.txt"));
-    QFile old(notAFolder);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old\n");
-    old.close();
+    Write(notAFolder, "old\n");
     const QByteArray procVersion = Contents(QStringLiteral("/proc/version"));
 
     for (const QString& path :
@@ -524,10 +523,7 @@ TEST_F(TapeSaveTest, ASaveThatFailsMidwayLeavesTheOldFileAsItWas) {
     ASSERT_GT(Lines().join(u'\n').size(), 2 * kSizeLimit);
     const QString path = folder.filePath(QStringLiteral("tape.txt"));
     const QByteArray old(kSizeLimit / 2, 'o');
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(old);
-    file.close();
+    Write(path, old);
 
     // A write beyond the limit then fails with EFBIG, instead of the signal ending the process.
     rlimit saved{};
