@@ -69,7 +69,10 @@ TForm1::TForm1(QWidget* parent)
     auto* keys = new input::KeyPreview(
         this, [this](const input::KeyDecision& d) { OnKey(d); }, [this] { OpenDisplayMenu(); },
         [this](input::WindowKey) { tape_->Toggle(); });
-    tape_ = new TapeController(*this, *keys);
+    tape_ = new TapeController(
+        *this, *keys,
+        {[this](InputQueue::Handler handler) { input_.Run(std::move(handler)); },
+         [this](const QString& result) { UseResult(result); }, [this] { GiveFocusToHolder(); }});
     // The error box and the display's menu are kept and shown again and again (see the guard).
     new FocusLinkGuard(this);
 
@@ -259,8 +262,15 @@ void TForm1::Perform(Command command, AfterCommand after) {
     });
 }
 
+// A result taken from the tape goes into the display as a paste of it would.
+void TForm1::UseResult(const QString& result) {
+    MemoryClipboard pasted;
+    pasted.SetText(result.toStdString());
+    RunCommand(Command::PasteKey, pasted);
+}
+
 void TForm1::RunThenFocus(Command command, Clipboard& clipboard, AfterCommand after) {
-    if (RunCommand(command, clipboard) && after == AfterCommand::FocusHolder) GiveFocusToHolder();
+    if (RunCommand(command, clipboard) && after == AfterCommand::FocusHolder) FocusBack();
 }
 
 void TForm1::OnKey(const input::KeyDecision& decision) {
@@ -268,7 +278,7 @@ void TForm1::OnKey(const input::KeyDecision& decision) {
         PressTwin(decision.binding->command);
         Perform(decision.binding->command, decision.after);
     } else if (decision.after == AfterCommand::FocusHolder) {
-        input_.Run([this] { GiveFocusToHolder(); });
+        input_.Run([this] { FocusBack(); });
     }
 }
 
@@ -291,6 +301,11 @@ void TForm1::ReleaseTwin() {
     if (pressedTwin_ == nullptr) return;
     pressedTwin_->setDown(false);
     pressedTwin_ = nullptr;
+}
+
+// Keys typed in the tape leave the focus there.
+void TForm1::FocusBack() {
+    if (!tape_->HasFocus()) GiveFocusToHolder();
 }
 
 void TForm1::GiveFocusToHolder() {
@@ -320,7 +335,7 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) GiveFocusToHolder();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FocusBack();
 }
 
 }  // namespace calc::app

@@ -74,11 +74,14 @@ class TForm1 final : public QWidget {
     void Perform(Command command, AfterCommand after);
     // Runs the command, then moves the focus as `after` says unless a fault stopped it.
     void RunThenFocus(Command command, Clipboard& clipboard, AfterCommand after);
+    void UseResult(const QString& result);
     bool RunCommand(Command command, Clipboard& clipboard);
     // The display's menu from the keyboard: below the display, its first item chosen.
     void OpenDisplayMenu();
     void PressTwin(Command command);
     void ReleaseTwin();
+    // After a key of the calculator: the focus holder takes the focus, unless the tape has it.
+    void FocusBack();
     void GiveFocusToHolder();
     void RefreshDisplay();
 

@@ -96,6 +96,8 @@ std::string StepText(const TapeLine& line, const TapeWords& words) {
             if (line.key == Command::MemoryAdd) return words.memory + " + " + line.second;
             if (line.key == Command::MemorySubtract) return words.memory + " - " + line.second;
             return words.memory;
+        case TapeKind::Value:
+            return Replaced(words.value, "%1", line.first);
         case TapeKind::Average:
             return Replaced(words.averageOf, "%1", line.first);
         case TapeKind::Break:
@@ -200,10 +202,11 @@ class Steps {
         // A minus after a lone sign reads nothing: the operation completes with the registers.
         const bool reads = !(command_ == Command::Minus && text.back() == '-');
         if (b_.PendingOp == opNone || (reads && !Reading(text))) return std::nullopt;
-        // Two zeros leave the entry on show: nothing was computed that the display showed.
-        if (!outcome_ && a_.Accumulator == 0 && a_.Operand == 0) return std::nullopt;
         const bool afresh = StartsAfresh(InfoOf(command_).operation) && b_.ResultShown;
-        TapeLine line = Fold(TapeKind::Fold, true, afresh ? 0 : b_.Accumulator);
+        const Extended x = afresh ? 0 : b_.Accumulator;
+        // Zero and zero giving zero computed nothing new; a multiplication by zero did.
+        if (!outcome_ && x == 0 && a_.Operand == 0 && a_.Accumulator == 0) return std::nullopt;
+        TapeLine line = Fold(TapeKind::Fold, true, x);
         if (!reads) line.second = Formatted(a_.Operand);
         return line;
     }
@@ -304,6 +307,14 @@ TapeChange Tape::Record(Command command, const TapeBefore& before, const EngineS
     TapeChange change;
     if (std::optional<TapeLine> line = Steps(command, before, after, outcome).Line())
         Add(std::move(*line), change);
+    // A completed "=" in a series adds its result to the values averaged.
+    if (after.AverageState != 0 && after.AverageCount > before.AverageCount) {
+        TapeLine value;
+        value.kind = TapeKind::Value;
+        value.first = std::to_string(after.AverageCount);
+        value.result = Formatted(after.AverageSamples[after.AverageCount - 1]);
+        Add(std::move(value), change);
+    }
     // A completed "=" closes the calculation with an empty line, once.
     const bool closes = command == Command::Equals && !outcome && after.ResultShown;
     if (closes && !lines_.empty() && lines_.back().kind != TapeKind::Break) Add({}, change);

@@ -20,9 +20,10 @@ namespace calc {
 enum class TapeKind : std::uint8_t {
     Fold,      // "2 + 3 = 5": the pending operation completed, left to right
     Percent,   // "200 × 5 % = 10"
-    Function,  // "√(9) = 3", "Sin(30°) = 0,5", "Hex(255) = FFh"
+    Function,  // "√(9) = 3", "Sin(30°) = 0,5", "Hex(255) = 000000FFh"
     Constant,  // "π = 3,1415926535897932"
     Memory,    // "Memory + 5 = 15", "Memory - 5 = 10", "Memory = 0"
+    Value,     // "Value 2 = 4": a result added to the series being averaged, as the 2nd
     Average,   // "Average of 3 = 4": the end of a series
     Break,     // the empty line that closes a calculation after "="
 };
@@ -33,9 +34,11 @@ enum class TapeAngle : std::uint8_t { None, Argument, Result };
 struct TapeLine {
     TapeKind kind = TapeKind::Break;
     // The key whose caption names the step: the operator of a fold or percent (Add, Multiply,
-    // Power, ...), the function, the constant, the memory key; unused for Average and Break.
+    // Power, ...), the function, the constant, the memory key; unused for Value, Average and
+    // Break.
     Command key = Command::Equals;
-    std::string first;   // the first operand, the function's argument, or the average's count
+    std::string first;   // the first operand, the function's argument, the value's place in the
+                         // series or the average's count
     std::string second;  // the second operand of a fold, percent or memory step
     std::string result;  // the value that resulted; empty when the step faulted
     std::string fault;   // the error box text of a fault ("Floating point division by zero.")
@@ -51,6 +54,7 @@ struct TapeWords {
     std::string degrees = "°";                // after an angle in degrees
     std::string radians = " rad";             // after an angle in radians
     std::string memory = "Memory";            // the register, in memory lines
+    std::string value = "Value %1";           // %1 is the value's place in the series
     std::string averageOf = "Average of %1";  // %1 is the number of results averaged
     // Translates the error box text of a fault; the text itself when empty.
     std::function<std::string(std::string_view)> fault;

@@ -28,7 +28,9 @@ void KeyPreview::AddWindow(QWidget* window, OwnKeys ownKeys) {
 }
 
 const KeyPreview::Watched* KeyPreview::ReceivedIn(const QObject* watched) const {
-    for (const Watched& w : windows_) {
+    // The newest first: a part of a window, added after it, takes the keys sent into it.
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+        const Watched& w = *it;
         const QWidget* window = w.window.data();
         if (window == nullptr) continue;
         // Only the control the key was sent to; not again for each parent the key climbs to.

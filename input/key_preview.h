@@ -23,7 +23,8 @@ class KeyPreview final : public QObject {
     using Handler = std::function<void(const KeyDecision&)>;
     using MenuHandler = std::function<void()>;
     using WindowKeyHandler = std::function<void(WindowKey)>;
-    // A further window's own keys, seen before the calculator's: true when it took the key.
+    // A further window's (or a part's) own keys, seen before the calculator's: true when it took
+    // the key.
     using OwnKeys = std::function<bool(const QKeyEvent&)>;
 
     KeyPreview(QWidget* window, Handler handler, MenuHandler menuHandler,
@@ -32,8 +33,8 @@ class KeyPreview final : public QObject {
     KeyPreview(const KeyPreview&) = delete;
     KeyPreview& operator=(const KeyPreview&) = delete;
 
-    // Keys typed in `window` work the calculator as in the first window, once `ownKeys` has
-    // passed them on.
+    // Keys typed in `window`, a further window or a part of one, work the calculator as in the
+    // first window, once `ownKeys` has passed them on.
     void AddWindow(QWidget* window, OwnKeys ownKeys);
 
   protected:

@@ -574,6 +574,10 @@ Kopieren - Ctrl-C,Ctrl-Ins</translation>
         <translation>Rechenstreifen</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Ergebnis verwenden</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
@@ -607,6 +611,10 @@ Kopieren - Ctrl-C,Ctrl-Ins</translation>
     <message>
         <source>Average of %1</source>
         <translation>Mittelwert aus %1</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Wert %1</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,10 @@ Copy - Ctrl-C,Ctrl-Ins</translation>
         <translation>Tape</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Use result</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
@@ -607,6 +611,10 @@ Copy - Ctrl-C,Ctrl-Ins</translation>
     <message>
         <source>Average of %1</source>
         <translation>Average of %1</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Value %1</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,10 @@ Copiar - Ctrl-C,Ctrl-Ins</translation>
         <translation>Cinta</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Usar el resultado</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
@@ -607,6 +611,10 @@ Copiar - Ctrl-C,Ctrl-Ins</translation>
     <message>
         <source>Average of %1</source>
         <translation>Media de %1</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Valor %1</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,10 @@ Copier - Ctrl-C,Ctrl-Ins</translation>
         <translation>Bande</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Utiliser le résultat</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
@@ -607,6 +611,10 @@ Copier - Ctrl-C,Ctrl-Ins</translation>
     <message>
         <source>Average of %1</source>
         <translation>Moyenne de %1</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Valeur %1</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,10 @@ Copia - Ctrl-C,Ctrl-Ins</translation>
         <translation>Nastro</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Usa il risultato</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
@@ -607,6 +611,10 @@ Copia - Ctrl-C,Ctrl-Ins</translation>
     <message>
         <source>Average of %1</source>
         <translation>Media di %1</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Valore %1</translation>
     </message>
 </context>
 <context>

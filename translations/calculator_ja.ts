@@ -574,6 +574,10 @@
         <translation>テープ</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>結果を使う</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
@@ -607,6 +611,10 @@
     <message>
         <source>Average of %1</source>
         <translation>%1 個の結果の平均</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>%1 番目の値</translation>
     </message>
 </context>
 <context>

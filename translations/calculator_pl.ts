@@ -574,6 +574,10 @@ Kopiuj - Ctrl-C,Ctrl-Ins</translation>
         <translation>Taśma</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Użyj wyniku</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopiuj</translation>
     </message>
@@ -607,6 +611,10 @@ Kopiuj - Ctrl-C,Ctrl-Ins</translation>
     <message>
         <source>Average of %1</source>
         <translation>Średnia z %1</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Wartość %1</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,10 @@ Copiar - Ctrl-C,Ctrl-Ins</translation>
         <translation>Fita</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Usar o resultado</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
@@ -607,6 +611,10 @@ Copiar - Ctrl-C,Ctrl-Ins</translation>
     <message>
         <source>Average of %1</source>
         <translation>Média de %1</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Valor %1</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,10 @@
         <translation>Лента</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Использовать результат</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Копировать</translation>
     </message>
@@ -607,6 +611,10 @@
     <message>
         <source>Average of %1</source>
         <translation>Среднее из %1</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Значение %1</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,10 @@ Kopyala - Ctrl-C,Ctrl-Ins</translation>
         <translation>Şerit</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Sonucu kullan</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopyala</translation>
     </message>
@@ -607,6 +611,10 @@ Kopyala - Ctrl-C,Ctrl-Ins</translation>
     <message>
         <source>Average of %1</source>
         <translation>%1 sonucun ortalaması</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>%1. değer</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,10 @@
         <translation>Стрічка</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>Використати результат</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Копіювати</translation>
     </message>
@@ -607,6 +611,10 @@
     <message>
         <source>Average of %1</source>
         <translation>Середнє з %1</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Значення %1</translation>
     </message>
 </context>
 <context>

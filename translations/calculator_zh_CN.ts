@@ -574,6 +574,10 @@
         <translation>纸带</translation>
     </message>
     <message>
+        <source>Use result</source>
+        <translation>使用结果</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>复制</translation>
     </message>
@@ -607,6 +611,10 @@
     <message>
         <source>Average of %1</source>
         <translation>%1 个结果的平均值</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>第 %1 个值</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QScreen>
 #include <QWidget>
+
+#include <utility>
 
 #include "key_preview.h"
 #include "tape_model.h"
-#include "tape_placement.h"
-#include "tape_window.h"
+#include "tape_panel.h"
 
 namespace calc::app {
 namespace {
@@ -19,10 +19,12 @@ constexpr int kAfterRepaints = Qt::LowEventPriority - 1;
 
 }  // namespace
 
-TapeController::TapeController(QWidget& calculator, input::KeyPreview& keys)
-    : QObject(&calculator), calculator_(calculator), keys_(keys) {
-    calculator_.installEventFilter(this);
-}
+TapeController::TapeController(QWidget& calculator, input::KeyPreview& keys, WindowHooks hooks)
+    : QObject(&calculator),
+      calculator_(calculator),
+      keys_(keys),
+      hooks_(std::move(hooks)),
+      calculatorWidth_(calculator.width()) {}
 
 CommandOutcome TapeController::Run(Command command, EngineState& state, Clipboard& clipboard) {
     TapeChange change;
@@ -39,10 +41,23 @@ CommandOutcome TapeController::Run(Command command, EngineState& state, Clipboar
 }
 
 void TapeController::customEvent(QEvent* event) {
-    if (event->type() != QEvent::User) return;
+    if (event->type() == QEvent::User) ShowUnshown();
+}
+
+// The list takes the lines written since it last did: when the posted update comes, or at once
+// when the tape is about to read its lines (to copy, save or use them).
+void TapeController::ShowUnshown() {
     updatePosted_ = false;
     const TapeChange change = std::exchange(unshown_, {});
-    model_->Changed(static_cast<int>(change.dropped), static_cast<int>(change.added));
+    if (change.dropped > 0 || change.added > 0) {
+        panel_->KeepingView([this, change] {
+            model_->Changed(static_cast<int>(change.dropped), static_cast<int>(change.added));
+        });
+    }
+}
+
+bool TapeController::HasFocus() const {
+    return panel_ != nullptr && panel_->isAncestorOf(calculator_.focusWidget());
 }
 
 void TapeController::Toggle() {
@@ -54,59 +69,47 @@ void TapeController::Toggle() {
 }
 
 void TapeController::Open() {
-    if (window_ == nullptr) Build();
+    if (open_) return;
+    if (panel_ == nullptr) Build();
     open_ = true;
-    if (!calculator_.isVisible()) return;
-    ShowBesideCalculator();
-    window_->activateWindow();
+    SetWindowWidth();
+    panel_->show();
+    panel_->setFocus(Qt::OtherFocusReason);
 }
 
 void TapeController::Close() {
-    if (window_ != nullptr) window_->close();
+    if (!open_) return;
+    open_ = false;
+    // The focus goes back to the calculator before the panel that has it is hidden.
+    if (HasFocus()) hooks_.focusCalculator();
+    panel_->hide();
+    SetWindowWidth();
+}
+
+// The window stays fixed in size, so that tiling window managers keep it floating.
+void TapeController::SetWindowWidth() {
+    calculator_.setFixedSize(calculatorWidth_ + (open_ ? TapePanel::kWidth : 0),
+                             calculator_.height());
 }
 
 void TapeController::Build() {
     model_ = new TapeModel(record_, this);
-    window_ = new TapeWindow(*model_, &calculator_);
-    window_->setFixedHeight(calculator_.height());
-    connect(window_, &TapeWindow::closed, this, &TapeController::Closed);
-    connect(window_, &TapeWindow::clearRequested, this, &TapeController::Clear);
-    keys_.AddWindow(window_,
-                    [window = window_](const QKeyEvent& key) { return window->TakeKey(key); });
-}
-
-void TapeController::ShowBesideCalculator() {
-    const QRect calculatorFrame = calculator_.frameGeometry();
-    // Until it is first shown the tape's frame is not known; the calculator's is the best guess.
-    const QSize frameMargins = calculatorFrame.size() - calculator_.size();
-    const QSize tapeFrame =
-        window_->isVisible() ? window_->frameGeometry().size() : window_->size() + frameMargins;
-    const QScreen* screen = calculator_.screen();
-    const QRect available = screen != nullptr ? screen->availableGeometry() : calculatorFrame;
-    window_->move(TapePosition(calculatorFrame, tapeFrame, available));
-    window_->show();
-    window_->raise();
-}
-
-void TapeController::Closed() {
-    open_ = false;
-    if (calculator_.isVisible()) calculator_.activateWindow();
+    panel_ = new TapePanel(*model_, hooks_.inOrder, &calculator_);
+    panel_->setGeometry(calculatorWidth_, 0, TapePanel::kWidth, calculator_.height());
+    connect(panel_, &TapePanel::closeRequested, this, &TapeController::Close);
+    connect(panel_, &TapePanel::clearRequested, this, &TapeController::Clear);
+    connect(panel_, &TapePanel::aboutToRead, this, &TapeController::ShowUnshown);
+    connect(panel_, &TapePanel::useResultRequested, this, [this](int row) {
+        if (const auto result = record_.Result(row)) hooks_.useResult(*result);
+    });
+    // Added after the calculator, so the tape's own keys are seen first while it has the focus.
+    keys_.AddWindow(panel_, [panel = panel_](const QKeyEvent& key) { return panel->TakeKey(key); });
 }
 
 void TapeController::Clear() {
     record_.Clear();
     unshown_ = {};
     model_->Cleared();
-}
-
-bool TapeController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &calculator_ || window_ == nullptr) return false;
-    if (event->type() == QEvent::Hide) {
-        window_->hide();
-    } else if (event->type() == QEvent::Show && open_ && !window_->isVisible()) {
-        window_->show();
-    }
-    return false;
 }
 
 }  // namespace calc::app

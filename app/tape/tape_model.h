@@ -10,6 +10,9 @@ class TapeRecord;
 // them: the window keeps no copy of the lines.
 class TapeModel final : public QAbstractListModel {
   public:
+    // A line's result as the display showed it; nothing for a fault's line or a break.
+    static constexpr int kResultRole = Qt::UserRole;
+
     TapeModel(const TapeRecord& record, QObject* parent);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -17,6 +17,7 @@ TapeRecord::TapeRecord() {
     // The catalogue is chosen before the window is built, so the words are looked up once.
     words_.radians = Word(QT_TRANSLATE_NOOP("TapeWord", " rad"));
     words_.memory = Word(QT_TRANSLATE_NOOP("TapeWord", "Memory"));
+    words_.value = Word(QT_TRANSLATE_NOOP("TapeWord", "Value %1"));
     words_.averageOf = Word(QT_TRANSLATE_NOOP("TapeWord", "Average of %1"));
     words_.fault = [](std::string_view text) { return FaultText(std::string(text)).toStdString(); };
 }
@@ -33,6 +34,12 @@ int TapeRecord::Count() const {
 QString TapeRecord::Line(int row) const {
     return QString::fromStdString(
         FormatTapeLine(tape_.Lines()[static_cast<std::size_t>(row)], words_));
+}
+
+std::optional<QString> TapeRecord::Result(int row) const {
+    const TapeLine& line = tape_.Lines()[static_cast<std::size_t>(row)];
+    if (line.result.empty()) return std::nullopt;
+    return QString::fromStdString(line.result);
 }
 
 }  // namespace calc::app

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "clipboard.h"
 #include "commands.h"
 #include "engine_state.h"
@@ -21,6 +23,8 @@ class TapeRecord {
 
     int Count() const;
     QString Line(int row) const;
+    // The line's result as the display showed it; nothing for a fault's line or a break.
+    std::optional<QString> Result(int row) const;
     void Clear() { tape_.Clear(); }
 
   private:

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # How long a key takes to reach the calculator's display, with the tape closed and with it open
-# beside the window, on a private Xvfb server. Keys are pressed through XTEST; a key has reached
+# in the window, on a private Xvfb server. Keys are pressed through XTEST; a key has reached
 # the display at the first damage (XDAMAGE) to the display's rectangle. The keys alternate
 # between 1, which starts a number, and the number pad's +, which adds the pending sum and,
 # from the second on, writes a line on the tape. Prints the median and the 90th percentile of
@@ -36,8 +36,11 @@ for ((i = 0; i < pairs; i++)); do keys+=("$one" "$kp_add"); done
 workdir=$(mktemp -d)
 trap 'end_copies; rm -rf "$workdir"' EXIT
 
-tape_of() { xdotool search --all --onlyvisible --pid "$1" --name '^Tape$' 2>/dev/null | head -n 1; }
-has_tape() { [[ -n $(tape_of "$1") ]]; }
+# The open tape widens the window beyond the calculator's 341 pixels.
+has_tape() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    ((WIDTH > 341))
+}
 
 # Types the keys into the window and appends each key's figure to $workdir/<case>-<key>.
 measure() {
@@ -55,7 +58,7 @@ for ((run = 1; run <= runs; run++)); do
     measure closed
     xdotool windowfocus --sync "$window"
     xdotool key Escape ctrl+t
-    if WAIT_SECONDS=5 wait_until has_tape "$started"; then
+    if WAIT_SECONDS=5 wait_until has_tape; then
         measure open
     fi
     end_copies

@@ -38,8 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
         TapeCase{"5 - - 3 =", "5 - -3 = 8\n\n"}, TapeCase{"5 + - -", "5 + 0 = 5\n"},
         // = with nothing pending computes nothing; the break after a calculation comes once.
         TapeCase{"5 =", ""}, TapeCase{"2 + 3 = =", "2 + 3 = 5\n\n"},
-        // An operator key on two zeros keeps the entry on show; = shows the result.
+        // An operator key on two zeros computes nothing new; = shows the result. A product
+        // with zero is computed, though the display keeps the entry.
         TapeCase{"0 + 0 +", ""}, TapeCase{"0 + 0 =", "0 + 0 = 0\n\n"},
+        TapeCase{"5 x 0 +", "5 × 0 = 0\n"}, TapeCase{"5 x 0 + 3 =", "5 × 0 = 0\n0 + 3 = 3\n\n"},
+        TapeCase{"5 - 5 x", "5 - 5 = 0\n"}, TapeCase{"0 X^Y 0 +", "0 X^Y 0 = 1\n"},
         TapeCase{"9 Sqrt =", "√(9) = 3\n\n"},
         // The operator keys that start afresh after a result fold with zero.
         TapeCase{"5 0 x 1 0 % X^Y", "50 × 10 % = 5\n0 × 5 = 0\n"},
@@ -83,8 +86,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Del clears the memory too; recalling it, or adding zero, changes no register.
         TapeCase{"5 M+ Del", "Memory + 5 = 5\nMemory = 0\n"}, TapeCase{"0 M+ CM M", ""},
         TapeCase{"5 M+ Clear 2 x M =", "Memory + 5 = 5\n2 × 5 = 10\n\n"},
-        TapeCase{"Avr 2 = 4 = 9 = Avr", "Average of 3 = 5\n"},
-        TapeCase{"Avr 1 + 2 = Avr", "1 + 2 = 3\n\nAverage of 1 = 3\n"}, TapeCase{"Avr Avr", ""},
+        // Each value of a series as it is added, then the mean.
+        TapeCase{"Avr 2 = 4 = 9 = Avr",
+                 "Value 1 = 2\n\nValue 2 = 4\n\nValue 3 = 9\n\nAverage of 3 = 5\n"},
+        TapeCase{"Avr 1 + 2 = = Avr",
+                 "1 + 2 = 3\nValue 1 = 3\n\nValue 2 = 3\n\nAverage of 2 = 3\n"},
+        TapeCase{"Avr 1 / 3 = Clear Avr",
+                 "1 / 3 = 0,33333333333333333\nValue 1 = 0,33333333333333333\n\n"
+                 "Average of 1 = 0,33333333333333333\n"},
+        // A failed = adds no value, nor does one after the series has ended (which zeroed X).
+        TapeCase{"Avr 1 / 0 = Avr 5 =", "1 / 0: Floating point division by zero.\n0 / 5 = 0\n\n"},
+        TapeCase{"Avr Avr", ""},
         // A paste shows as the operand it became.
         TapeCase{"clip:1.5 2 + Ins =", "2 + 1,5 = 3,5\n\n"},
         TapeCase{"2 + clip:0000000000000000000000000001.5 Ins =",
@@ -109,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         TapeCase{"1 e 4 9 3 2 x 1 e 4 9 3 2 %", "1e4932 × 1e4932 %: Floating point overflow.\n"},
         TapeCase{"1 e 4 9 3 2 M+ M+",
                  "Memory + 1e4932 = 1e4932\nMemory + 1e4932: Floating point overflow.\n"},
-        TapeCase{"Avr 1 e 4 9 3 2 = = Avr", "Average of 2: Floating point overflow.\n"},
+        TapeCase{
+            "Avr 1 e 4 9 3 2 = = Avr",
+            "Value 1 = 1e4932\n\nValue 2 = 1e4932\n\nAverage of 2: Floating point overflow.\n"},
         // The calculation goes on after the fault: = then completes it.
         TapeCase{"1 / 0 = 4 =", "1 / 0: Floating point division by zero.\n1 / 4 = 0,25\n\n"}));
 
@@ -118,6 +132,7 @@ TEST(TapeWords, RenderTheLinesInAnotherLanguage) {
     words.degrees = " Grad";
     words.radians = " Bogenmaß";
     words.memory = "Speicher";
+    words.value = "Wert %1";
     words.averageOf = "Mittelwert aus %1";
     words.fault = [](std::string_view text) { return "<" + std::string(text) + ">"; };
     const Replay r = Play("3 0 Sin Radian 1 ArcSin 5 M+ Clear 1 / 0 = Clear Avr 4 = Avr");
@@ -126,7 +141,7 @@ TEST(TapeWords, RenderTheLinesInAnotherLanguage) {
         text += FormatTapeLine(line, words) + "\n";
     EXPECT_EQ(text,
               "Sin(30 Grad) = 0,5\nArcSin(1) = 1,5707963267948966 Bogenmaß\nSpeicher + 5 = 5\n"
-              "1 / 0: <Floating point division by zero.>\n\nMittelwert aus 1 = 4\n");
+              "1 / 0: <Floating point division by zero.>\nWert 1 = 4\n\nMittelwert aus 1 = 4\n");
 }
 
 // The oldest lines go first, and each command tells the window what went and what came.

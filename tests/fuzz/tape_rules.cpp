@@ -39,6 +39,7 @@ std::optional<TapeKind> KindOf(const CommandInfo& key) {
 bool MustWrite(const KeyContext& k) {
     const Snapshot& b = k.before;
     const Reading& r = k.reading;
+    const EngineState& a = k.after;
     switch (k.key.group) {
         case CommandGroup::Function:
             return !r.Failed();
@@ -46,26 +47,49 @@ bool MustWrite(const KeyContext& k) {
             return true;
         case CommandGroup::Operator:
             if (k.key.command == Command::Minus && IsSignOfMinus(b)) return false;
-            // On two zeros the entry stays on show, and nothing computed is shown.
-            if (k.after.Accumulator == 0 && k.after.Operand == 0) return false;
+            // Zero and zero giving zero is the one fold that computed nothing new.
+            if (r.x0 == 0 && a.Operand == 0 && a.Accumulator == 0) return false;
             return b.PendingOp != opNone && !r.Failed();
         case CommandGroup::Result:
-            return k.key.command == Command::Equals && b.PendingOp != opNone && !r.Failed();
-        default:
-            return false;
+            if (r.Failed()) return false;
+            if (k.key.command == Command::Equals) return b.PendingOp != opNone;
+            // Percent computes after x, and after / by anything but zero.
+            return b.PendingOp == opMultiply ||
+                   (b.PendingOp == opDivide && (r.intoOperand ? *r.value : r.y0) != 0);
+        case CommandGroup::Hex:
+            return a.DisplayText != b.DisplayText;
+        case CommandGroup::Memory:
+            if (k.key.command == Command::MemoryClear) return b.M != 0;
+            return r.reads && !r.Failed() && a.MemoryValue != b.M;
+        case CommandGroup::Erase:
+            return k.key.command == Command::Delete && b.M != 0;
+        case CommandGroup::Average:
+            return b.AverageState != 0 && b.AverageCount > 0;
+        case CommandGroup::Entry:
+        case CommandGroup::AngleUnit:
+        case CommandGroup::Clipboard:
+            break;
     }
+    return false;
 }
 
 std::string Formatted(Extended value) {
     return std::string(Stripped(FormatValue(value)));
 }
 
+// A number read from the display as the tape writes it: a text longer than the display (only a
+// paste makes one) by its last columns, as the display's window over it shows them.
+std::string ShownOperand(std::string_view display) {
+    const std::string_view text = Stripped(display);
+    if (text.size() <= DisplayWidth) return std::string(text);
+    return "…" + std::string(text.substr(text.size() - (DisplayWidth - 1)));
+}
+
 // The operands of a fold or a percent are the registers the engine completed the operation with:
 // the number on show for the one read, the other as the formatter shows it.
 void ExpectOperands(Verdict& v, const KeyContext& k, const TapeLine& line) {
     const Reading& r = k.reading;
-    const std::string shown(Stripped(k.before.DisplayText));
-    if (k.before.DisplayText.size() > DisplayWidth) return;
+    const std::string shown = ShownOperand(k.before.DisplayText);
     if (r.intoOperand) {
         v(line.first == Formatted(r.x0), "the tape line's first operand is not X");
         v(line.second == (r.reads ? shown : Formatted(r.y0)),
@@ -74,6 +98,18 @@ void ExpectOperands(Verdict& v, const KeyContext& k, const TapeLine& line) {
         v(line.first == shown, "the tape line's first operand is not the number read");
         v(line.second == Formatted(r.y0), "the tape line's second operand is not Y");
     }
+}
+
+// An = that completed in a series adds its result, the new last sample, to the values averaged.
+bool AddsValue(const KeyContext& k, const std::optional<std::string>& fault) {
+    return k.key.command == Command::Equals && !fault && k.after.AverageState != 0 &&
+           k.after.AverageCount > k.before.AverageCount;
+}
+
+void ExpectValueLine(Verdict& v, const KeyContext& k, const TapeLine& line) {
+    v(line.kind == TapeKind::Value && line.first == std::to_string(k.after.AverageCount) &&
+          line.result == Stripped(k.after.DisplayText),
+      "the tape does not give the value added to the series");
 }
 
 void ExpectLine(Verdict& v, const KeyContext& k, const TapeLine& line,
@@ -86,16 +122,21 @@ void ExpectLine(Verdict& v, const KeyContext& k, const TapeLine& line,
         return;
     }
     if (!v(line.fault.empty() && !line.result.empty(), "the tape line has no result")) return;
+    // An operator key whose fold gave zero with a zero second operand keeps the entry on show.
+    const bool keepsEntry =
+        k.key.group == CommandGroup::Operator && k.after.Accumulator == 0 && k.after.Operand == 0;
     if (line.kind == TapeKind::Memory) {
-        v(line.result == Stripped(FormatValue(k.after.MemoryValue)),
+        v(line.result == Formatted(k.after.MemoryValue),
           "the tape line of a memory key is not the register");
+    } else if (keepsEntry) {
+        v(line.result == Formatted(0), "the tape line's result is not the zero computed");
     } else {
         v(line.result == Stripped(k.after.DisplayText),
           "the tape line's result is not what the display shows");
     }
     // The argument of a function is the number on show before it.
-    if (line.kind == TapeKind::Function && k.before.DisplayText.size() <= DisplayWidth)
-        v(line.first == Stripped(k.before.DisplayText),
+    if (line.kind == TapeKind::Function)
+        v(line.first == ShownOperand(k.before.DisplayText),
           "the tape line's argument is not what the display showed");
 }
 
@@ -111,7 +152,7 @@ std::string EngineChecker::TapeAfterKey(Command command, const EngineState& s,
     const KeyContext k{key, before_, r, s, unused};
     const auto& lines = tape.Lines();
     v(lines.size() <= Tape::kMaxLines, "the tape holds more lines than it keeps");
-    v(change.added <= 2 && change.added <= lines.size() && change.dropped <= change.added,
+    v(change.added <= 3 && change.added <= lines.size() && change.dropped <= change.added,
       "the tape's change does not fit the command");
 
     if (command == Command::Equals && !fault && !r.Failed())
@@ -124,10 +165,17 @@ std::string EngineChecker::TapeAfterKey(Command command, const EngineState& s,
           "two breaks in a row on the tape");
         --written;
     }
+    const std::size_t first = lines.size() - change.added;
+    if (AddsValue(k, fault)) {
+        if (!v(written >= 1, "the tape does not give the value added to the series"))
+            return std::move(v).Result();
+        ExpectValueLine(v, k, lines[first + written - 1]);
+        --written;
+    }
     v(written <= 1, "a key wrote more than one line on the tape");
     if (!KindOf(key)) v(written == 0, "a key that computes nothing wrote on the tape");
     if (fault || MustWrite(k)) v(written == 1, "a key that computed wrote no line on the tape");
-    if (written == 1) ExpectLine(v, k, lines[lines.size() - change.added], fault);
+    if (written == 1) ExpectLine(v, k, lines[first], fault);
     return std::move(v).Result();
 }
 

@@ -1,8 +1,7 @@
-#include "tape_window.h"
+#include "tape_panel.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -11,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -21,9 +21,6 @@
 
 namespace calc::app {
 namespace {
-
-constexpr int kInitialWidth = 300;
-constexpr int kMinimumWidth = 160;
 
 QString Text(const char* text) {
     return QCoreApplication::translate("Tape", text);
@@ -46,16 +43,15 @@ void ShowSaveError(QWidget* parent, const QString& text) {
 
 }  // namespace
 
-TapeWindow::TapeWindow(TapeModel& model, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+TapePanel::TapePanel(TapeModel& model, InOrder inOrder, QWidget* parent)
+    : QWidget(parent),
       list_(new TapeList(this)),
       menu_(new QMenu(this)),
+      inOrder_(std::move(inOrder)),
       chooseFile_(ChooseFileWithDialog),
       reportError_(ShowSaveError) {
-    setObjectName(QLatin1String(tape_name::kWindow));
-    setWindowTitle(Text(QT_TRANSLATE_NOOP("Tape", "Tape")));
-    resize(kInitialWidth, height());
-    setMinimumWidth(kMinimumWidth);
+    setObjectName(QLatin1String(tape_name::kPanel));
+    setFixedWidth(kWidth);
 
     list_->setObjectName(QLatin1String(tape_name::kList));
     list_->setAccessibleName(Text(QT_TRANSLATE_NOOP("Tape", "Tape")));
@@ -66,9 +62,14 @@ TapeWindow::TapeWindow(TapeModel& model, QWidget* parent)
     // Every line is one text line high, so the view need not measure each.
     list_->setUniformItemSizes(true);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(list_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { OpenMenu(list_->viewport()->mapToGlobal(at)); });
-    connect(&model, &QAbstractItemModel::rowsInserted, list_, &QAbstractItemView::scrollToBottom);
+    connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        // Kept as the line itself, which older lines dropped meanwhile do not change.
+        const QPersistentModelIndex line(list_->indexAt(at));
+        inOrder_([this, line, at] { OpenMenu(line, list_->viewport()->mapToGlobal(at)); });
+    });
+    connect(list_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        inOrder_([this, line = QPersistentModelIndex(index)] { UseResult(line); });
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -78,29 +79,46 @@ TapeWindow::TapeWindow(TapeModel& model, QWidget* parent)
     list_->scrollToBottom();
 }
 
-void TapeWindow::BuildMenu() {
+void TapePanel::KeepingView(const std::function<void()>& change) {
+    const QScrollBar& scroll = *list_->verticalScrollBar();
+    const bool atEnd = scroll.value() == scroll.maximum();
+    const QPersistentModelIndex top(list_->indexAt(QPoint(0, 0)));
+    change();
+    if (atEnd) {
+        list_->scrollToBottom();
+    } else if (top.isValid()) {
+        list_->scrollTo(top, QAbstractItemView::PositionAtTop);
+    }
+}
+
+void TapePanel::BuildMenu() {
     menu_->setObjectName(QLatin1String(tape_name::kMenu));
     struct Item {
         const char* name;
         const char* text;
         QKeySequence shortcut;
-        void (TapeWindow::*run)();  // null: select all
+        void (TapePanel::*run)();
         bool separatorBefore;
     };
     const Item items[] = {
+        {tape_name::kUseResultItem,
+         QT_TRANSLATE_NOOP("Tape", "Use result"),
+         {},
+         &TapePanel::UseMenuLineResult,
+         false},
         {tape_name::kCopyItem, QT_TRANSLATE_NOOP("Tape", "Copy"), QKeySequence::Copy,
-         &TapeWindow::Copy, false},
+         &TapePanel::Copy, true},
         {tape_name::kSelectAllItem, QT_TRANSLATE_NOOP("Tape", "Select all"),
-         QKeySequence::SelectAll, nullptr, false},
+         QKeySequence::SelectAll, &TapePanel::SelectAll, false},
         {tape_name::kClearItem,
          QT_TRANSLATE_NOOP("Tape", "Clear tape"),
          {},
-         &TapeWindow::clearRequested,
+         &TapePanel::clearRequested,
          true},
         {tape_name::kSaveItem,
          QT_TRANSLATE_NOOP("Tape", "Save as…"),
          {},
-         &TapeWindow::SaveAs,
+         &TapePanel::SaveAs,
          false},
     };
     for (const Item& item : items) {
@@ -110,19 +128,36 @@ void TapeWindow::BuildMenu() {
         // Shown in the menu; the keys themselves are taken by TakeKey.
         action->setShortcut(item.shortcut);
         action->setShortcutContext(Qt::WidgetShortcut);
-        if (item.run != nullptr) {
-            connect(action, &QAction::triggered, this, item.run);
-        } else {
-            connect(action, &QAction::triggered, list_, &QAbstractItemView::selectAll);
-        }
+        connect(action, &QAction::triggered, this,
+                [this, run = item.run] { inOrder_([this, run] { (this->*run)(); }); });
     }
 }
 
-void TapeWindow::OpenMenu(const QPoint& at) {
+// The menu's "Use result" is for the line it was opened on, and offered only where that line
+// has a result.
+void TapePanel::OpenMenu(const QPersistentModelIndex& line, const QPoint& at) {
+    emit aboutToRead();
+    menuLine_ = line;
+    menu_->findChild<QAction*>(QLatin1String(tape_name::kUseResultItem))
+        ->setEnabled(line.data(TapeModel::kResultRole).isValid());
     menu_->popup(at);
 }
 
-QStringList TapeWindow::AllLines() const {
+void TapePanel::UseMenuLineResult() {
+    UseResult(menuLine_);
+}
+
+void TapePanel::UseResult(const QPersistentModelIndex& line) {
+    emit aboutToRead();
+    if (line.isValid()) emit useResultRequested(line.row());
+}
+
+void TapePanel::SelectAll() {
+    emit aboutToRead();
+    list_->selectAll();
+}
+
+QStringList TapePanel::AllLines() const {
     QStringList lines;
     const QAbstractItemModel& model = *list_->model();
     for (int row = 0; row < model.rowCount(); ++row)
@@ -130,7 +165,7 @@ QStringList TapeWindow::AllLines() const {
     return lines;
 }
 
-QStringList TapeWindow::LinesToCopy() const {
+QStringList TapePanel::LinesToCopy() const {
     QModelIndexList selected = list_->selectionModel()->selectedRows();
     if (selected.isEmpty()) return AllLines();
     std::sort(selected.begin(), selected.end(),
@@ -141,13 +176,15 @@ QStringList TapeWindow::LinesToCopy() const {
     return lines;
 }
 
-void TapeWindow::Copy() {
+void TapePanel::Copy() {
+    emit aboutToRead();
     QGuiApplication::clipboard()->setText(LinesToCopy().join(u'\n'));
 }
 
-void TapeWindow::SaveAs() {
+void TapePanel::SaveAs() {
     const QString path = chooseFile_(this);
     if (path.isEmpty()) return;
+    emit aboutToRead();
     if (const auto failure = SaveLines(path, AllLines())) {
         reportError_(this, Text(QT_TRANSLATE_NOOP("Tape", "The tape could not be saved to %1."))
                                    .arg(QDir::toNativeSeparators(path)) +
@@ -155,7 +192,7 @@ void TapeWindow::SaveAs() {
     }
 }
 
-bool TapeWindow::TakeKey(const QKeyEvent& key) {
+bool TapePanel::TakeKey(const QKeyEvent& key) {
     // Read as the calculator reads its keys, so that Ctrl+C and Ctrl+A work under any layout
     // and with Shift held, as in the calculator's own window.
     namespace vk = input::vk;
@@ -163,24 +200,22 @@ bool TapeWindow::TakeKey(const QKeyEvent& key) {
     const input::KeyTable table = input::ChooseTable(input::ModifiersOf(key));
     const bool ctrl = table == input::KeyTable::Ctrl;
     if (code == vk::Escape && table == input::KeyTable::Plain) {
-        close();
+        inOrder_([this] { emit closeRequested(); });
     } else if (ctrl && (code == vk::LetterA + ('C' - 'A') || code == vk::Insert)) {
-        Copy();
+        inOrder_([this] { Copy(); });
     } else if (ctrl && code == vk::LetterA) {
-        list_->selectAll();
+        inOrder_([this] { SelectAll(); });
     } else if (input::IsContextMenuKey(key)) {
-        const QRect current = list_->visualRect(list_->currentIndex());
-        const QPoint at = current.isValid() ? current.bottomLeft() : QPoint(0, 0);
-        OpenMenu(list_->viewport()->mapToGlobal(at));
+        inOrder_([this] {
+            const QModelIndex current = list_->currentIndex();
+            const QRect box = list_->visualRect(current);
+            const QPoint at = box.isValid() ? box.bottomLeft() : QPoint(0, 0);
+            OpenMenu(current, list_->viewport()->mapToGlobal(at));
+        });
     } else {
         return false;
     }
     return true;
-}
-
-void TapeWindow::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    emit closed();
 }
 
 }  // namespace calc::app

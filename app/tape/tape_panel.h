@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListView>
+#include <QPersistentModelIndex>
 #include <QStringList>
 #include <QWidget>
 
@@ -15,9 +16,10 @@ class TapeModel;
 
 // The object names by which tests and accessibility tools find the tape's parts.
 namespace tape_name {
-inline constexpr char kWindow[] = "TapeWindow";
+inline constexpr char kPanel[] = "TapePanel";
 inline constexpr char kList[] = "TapeList";
 inline constexpr char kMenu[] = "TapeMenu";
+inline constexpr char kUseResultItem[] = "TapeUseResult";
 inline constexpr char kCopyItem[] = "TapeCopy";
 inline constexpr char kSelectAllItem[] = "TapeSelectAll";
 inline constexpr char kClearItem[] = "TapeClear";
@@ -31,17 +33,25 @@ class TapeList final : public QListView {
     void keyboardSearch(const QString&) override {}
 };
 
-// The tape's window: a read-only list of the lines, newest at the bottom, with a context menu to
-// copy, select all, clear and save them. It is built the first time the tape is opened.
-class TapeWindow final : public QWidget {
+// The tape as a part of the calculator's window, to the right of the calculator: a read-only
+// list of the lines, newest at the bottom, with a context menu to use a line's result, copy,
+// select all, clear and save them. It is built the first time the tape is opened.
+//
+// What the user asks of it (its keys, its menu, a double-click) is not done at once but handed
+// to `inOrder`, which runs it in its turn among the window's other keys and clicks.
+class TapePanel final : public QWidget {
     Q_OBJECT
   public:
+    // The tape's fixed width, by which the window widens when it is opened.
+    static constexpr int kWidth = 300;
+
     // The file to save to, empty when the user chose none; by default a file dialog.
     using FileChooser = std::function<QString(QWidget* parent)>;
     // Reports a failed save; by default a message box.
     using ErrorReporter = std::function<void(QWidget* parent, const QString& text)>;
+    using InOrder = std::function<void(std::function<void()>)>;
 
-    TapeWindow(TapeModel& model, QWidget* parent);
+    TapePanel(TapeModel& model, InOrder inOrder, QWidget* parent);
 
     QListView& list() { return *list_; }
     QMenu& menu() { return *menu_; }
@@ -54,26 +64,37 @@ class TapeWindow final : public QWidget {
     void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
     void SetErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
 
+    // Makes a change to the list's lines. A list scrolled to its end follows the new lines;
+    // else the lines in view and the selected lines stay, though older lines above go.
+    void KeepingView(const std::function<void()>& change);
+
     // The tape's own keys, seen before the calculator's: Esc, copy, select all and the
     // context-menu keys. True when the key was one of them.
     bool TakeKey(const QKeyEvent& key);
 
   signals:
-    // The user closed the window: its close button, Esc.
-    void closed();
+    // Esc in the tape.
+    void closeRequested();
     void clearRequested();
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
+    // The result of the line in `row` is to go into the display.
+    void useResultRequested(int row);
+    // Sent before the panel reads its lines, so that the newest are in the list.
+    void aboutToRead();
 
   private:
     void BuildMenu();
-    void OpenMenu(const QPoint& at);
+    void OpenMenu(const QPersistentModelIndex& line, const QPoint& at);
+    void UseMenuLineResult();
+    void UseResult(const QPersistentModelIndex& line);
+    void SelectAll();
 
     TapeList* list_;
     QMenu* menu_;
+    InOrder inOrder_;
     FileChooser chooseFile_;
     ErrorReporter reportError_;
+    // The line the menu was opened on.
+    QPersistentModelIndex menuLine_;
 };
 
 }  // namespace calc::app
