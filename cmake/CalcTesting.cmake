@@ -62,7 +62,7 @@ set(calc_with_run_mark ${CMAKE_CURRENT_LIST_DIR}/../tests/with_run_mark.sh)
 # program), after which no_process_left looks for any left; its tier joins the global property
 # calc_process_tiers, the tiers that no_process_left follows. TIMING marks a test that compares
 # a time (a ping's answer, a paste's end, an icon's arrival) with a bound, HEAVY one that keeps
-# both cores busy (a compositor rendering in software, Debian's package checker): CTest runs no
+# a core busy (a compositor rendering in software, Debian's package checker): CTest runs no
 # two of them at once, so that neither slows a timed test down.
 function(calc_test_properties properties_var environment_var)
   cmake_parse_arguments(PARSE_ARGV 2 arg "PROCESSES;TIMING;HEAVY" "TIMEOUT"
