@@ -52,17 +52,22 @@ export DISPLAY WAYLAND_DISPLAY=calculator-test XDG_SESSION_TYPE=wayland
 unset QT_QPA_PLATFORM XAUTHORITY
 
 # Shoots the output into FILE once a window of the expected size is on it and its picture stands
-# still, two shots in a row the same: a picture of the client area at the output's scale, with at
-# most a frame around it. Its place and size on the output are left in shot_box ("WxH+X+Y").
+# still, two shots in a row with the same keys, the window's lower half (above them, the clock
+# moves on each second): a picture of the client area at the output's scale, with at most a frame
+# around it. Its place and size on the output are left in shot_box ("WxH+X+Y").
 shoot_window() {
-    rm -f "$1"
-    wait_until same_shot_twice "$1"
+    keys_before=
+    wait_until same_keys_twice "$1"
 }
-same_shot_twice() {
-    local previous=$workdir/previous.png
-    [[ -f $1 ]] && mv "$1" "$previous"
+same_keys_twice() {
+    local keys width height x y
     shoot_output "$1" || return 1
-    [[ -f $previous ]] && cmp -s "$1" "$previous"
+    IFS='x+' read -r width height x y <<<"$shot_box"
+    keys=$(convert "$1" -crop "${width}x$((height / 2))+$x+$((y + height / 2))" +repage rgb:- |
+        md5sum)
+    [[ $keys == "$keys_before" ]] && return 0
+    keys_before=$keys
+    return 1
 }
 shoot_output() {
     local file=$1 box width height
