@@ -21,6 +21,8 @@ source scripts/compiler-cache.sh
 export CALC_TEST_REQUIRE_ALL=1
 
 jobs=$(nproc)
+# Each test program runs its GoogleTest cases in one process (CALC_TEST_EACH_CASE): a process for
+# each case took most of the sanitizer stage's time.
 run_tests() {
   ctest --test-dir "$1" --output-on-failure -j "$jobs" --no-tests=error
 }
@@ -29,7 +31,8 @@ run_tests() {
 # program's objects in the compiler cache. -Werror would change the compiler commands, so a
 # warning fails the build from its log instead.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DBUILD_TESTING=ON -DCALC_BUILD_TOOLS=ON -DCALC_BUILD_BENCH=ON -DCALC_TEST_TIERS="engine;x11;desktop;package"
+  -DBUILD_TESTING=ON -DCALC_BUILD_TOOLS=ON -DCALC_BUILD_BENCH=ON -DCALC_TEST_TIERS="engine;x11;desktop;package" \
+  -DCALC_TEST_EACH_CASE=OFF
 cmake --build build -j "$jobs" | tee build/build.log
 if grep -q "warning:" build/build.log; then
   echo "FAIL: the build has compiler warnings" >&2
@@ -40,6 +43,6 @@ run_tests build
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCALC_WERROR=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCALC_SANITIZE=ON \
   -DBUILD_TESTING=ON -DCALC_BUILD_FUZZER=ON \
-  -DCALC_TEST_TIERS="engine;window;fuzz"
+  -DCALC_TEST_TIERS="engine;window;fuzz" -DCALC_TEST_EACH_CASE=OFF
 cmake --build build-sanitize -j "$jobs"
 run_tests build-sanitize

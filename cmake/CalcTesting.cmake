@@ -50,18 +50,22 @@ function(calc_tier_enabled var)
   endforeach()
 endfunction()
 
-# The lock that keeps the tests that compare a time apart from each other (see TIMING below).
+# The lock that keeps the tests that compare a time apart from each other and from the heaviest
+# tests (see TIMING and HEAVY below).
 set(calc_timing_lock calc_timing)
+# Every test that starts processes runs through this script, which marks them for no_process_left.
+set(calc_with_run_mark ${CMAKE_CURRENT_LIST_DIR}/../tests/with_run_mark.sh)
 
 # Sets PROPERTIES_VAR to the CTest properties of a test of TIER (its label, its time limit:
 # TIMEOUT or the tier's, and the given PROPERTIES) and ENVIRONMENT_VAR to its environment (the
 # tier's, then ENVIRONMENT). PROCESSES marks a test that starts processes (servers, buses, the
 # program), after which no_process_left looks for any left; its tier joins the global property
 # calc_process_tiers, the tiers that no_process_left follows. TIMING marks a test that compares
-# a time (a ping's answer, a paste's end, an icon's arrival) with a bound: CTest runs no two of
-# them at once, so that one does not slow the other down.
+# a time (a ping's answer, a paste's end, an icon's arrival) with a bound, HEAVY one that keeps
+# a core busy (a compositor rendering in software, Debian's package checker): CTest runs no
+# two of them at once, so that neither slows a timed test down.
 function(calc_test_properties properties_var environment_var)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "PROCESSES;TIMING" "TIMEOUT"
+  cmake_parse_arguments(PARSE_ARGV 2 arg "PROCESSES;TIMING;HEAVY" "TIMEOUT"
     "TIER;ENVIRONMENT;PROPERTIES")
   if(NOT arg_TIER)
     message(FATAL_ERROR "a test needs one of the tiers ${calc_test_tiers}")
@@ -80,7 +84,7 @@ function(calc_test_properties properties_var environment_var)
     list(APPEND properties FIXTURES_REQUIRED test_processes)
     set_property(GLOBAL APPEND PROPERTY calc_process_tiers ${arg_TIER})
   endif()
-  if(arg_TIMING)
+  if(arg_TIMING OR arg_HEAVY)
     list(APPEND properties RESOURCE_LOCK ${calc_timing_lock})
   endif()
   list(APPEND properties ${arg_PROPERTIES})
@@ -89,19 +93,19 @@ function(calc_test_properties properties_var environment_var)
 endfunction()
 
 # calc_add_test(NAME name TIER tier... COMMAND command... [TIMEOUT s] [PROCESSES] [TIMING]
-#               [ENVIRONMENT var=value...] [PROPERTIES name value...])
+#               [HEAVY] [ENVIRONMENT var=value...] [PROPERTIES name value...])
 # Adds one test, unless the build leaves its tier out. A test of several tiers (a check that
 # follows them all) runs where the build runs any of them, and carries the label of each it runs;
 # its time limit and environment are those of the first tier.
 function(calc_add_test)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "PROCESSES;TIMING" "NAME;TIMEOUT"
+  cmake_parse_arguments(PARSE_ARGV 0 arg "PROCESSES;TIMING;HEAVY" "NAME;TIMEOUT"
     "TIER;COMMAND;ENVIRONMENT;PROPERTIES")
   calc_tier_enabled(enabled ${arg_TIER})
   if(NOT enabled)
     return()
   endif()
   set(marks)
-  foreach(mark PROCESSES TIMING)
+  foreach(mark PROCESSES TIMING HEAVY)
     if(arg_${mark})
       list(APPEND marks ${mark})
     endif()
@@ -114,6 +118,9 @@ function(calc_add_test)
       break()
     endif()
   endforeach()
+  if(arg_PROCESSES)
+    list(PREPEND arg_COMMAND ${calc_with_run_mark})
+  endif()
   add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
   set_tests_properties(${arg_NAME} PROPERTIES ${properties})
   set(labels)
@@ -129,17 +136,46 @@ function(calc_add_test)
   endif()
 endfunction()
 
-# calc_discover_tests(target TIER tier [TIMEOUT s] [TEST_SUFFIX suffix] [TEST_FILTER filter]
-#                     [ENVIRONMENT var=value...])
-# Adds each GoogleTest case of TARGET as a test of its own, unless the build leaves the tier out.
+# Each GoogleTest case runs as a test of its own, in a process of its own, unless this is off:
+# each test program then runs its cases in one process, as one test. A process for each case costs
+# the most under the sanitizers, whose start and end take a fifth of a second each time.
+option(CALC_TEST_EACH_CASE "Each GoogleTest case a test of its own" ON)
+# The time limit of a test program run whole, in time limits of one of its cases.
+set(calc_test_whole_program_cases 10)
+
+# calc_discover_tests(target TIER tier [TIMEOUT s] [TIMING] [TEST_SUFFIX suffix]
+#                     [TEST_FILTER filter] [ENVIRONMENT var=value...])
+# Adds each GoogleTest case of TARGET (or of them those TEST_FILTER picks) as a test of its own,
+# unless the build leaves the tier out; with CALC_TEST_EACH_CASE off, the program's cases as one
+# test named TARGET followed by TEST_SUFFIX. TIMEOUT is a case's limit. TIMING is that of
+# calc_add_test. A test that starts processes needs the mark that calc_add_test gives it, so it
+# is declared there.
 function(calc_discover_tests target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIER;TIMEOUT;TEST_SUFFIX;TEST_FILTER" "ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "TIMING" "TIER;TIMEOUT;TEST_SUFFIX;TEST_FILTER"
+    "ENVIRONMENT")
   calc_tier_enabled(enabled ${arg_TIER})
   if(NOT enabled)
     return()
   endif()
+  set(marks)
+  if(arg_TIMING)
+    set(marks TIMING)
+  endif()
+  if(NOT CALC_TEST_EACH_CASE)
+    if(NOT arg_TIMEOUT)
+      set(arg_TIMEOUT ${calc_test_timeout_${arg_TIER}})
+    endif()
+    math(EXPR timeout "${arg_TIMEOUT} * ${calc_test_whole_program_cases}")
+    set(filter)
+    if(arg_TEST_FILTER)
+      set(filter --gtest_filter=${arg_TEST_FILTER})
+    endif()
+    calc_add_test(NAME ${target}${arg_TEST_SUFFIX} TIER ${arg_TIER} TIMEOUT ${timeout} ${marks}
+      COMMAND $<TARGET_FILE:${target}> ${filter} ENVIRONMENT ${arg_ENVIRONMENT})
+    return()
+  endif()
   calc_test_properties(properties environment TIER ${arg_TIER} TIMEOUT "${arg_TIMEOUT}"
-    ENVIRONMENT ${arg_ENVIRONMENT})
+    ${marks} ENVIRONMENT ${arg_ENVIRONMENT})
   # CMake 3.25 passes a discovered test only the first entry of a list-valued property.
   list(LENGTH environment variables)
   if(variables GREATER 1)

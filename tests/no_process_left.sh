@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs after every other test of a run and fails when a process that a test started is still
-# there: any process that carries the run's mark (see with_private_bus.sh). Such processes are
+# there: any process that carries the run's mark (see with_run_mark.sh). Such processes are
 # listed and ended, so that they do not outlive the run either.
 set -uo pipefail
-# The run's mark: the test runner's process, as with_private_bus.sh takes it. This script and
+# The run's mark: the test runner's process, as with_run_mark.sh takes it. This script and
 # what it starts must not carry the mark themselves.
 if [[ -v CALC_TEST_RUN ]]; then exec env -u CALC_TEST_RUN "$0" "$CALC_TEST_RUN"; fi
 readonly mark="CALC_TEST_RUN=${1:-$PPID}"

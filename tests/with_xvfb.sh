@@ -2,9 +2,8 @@
 # Runs a command against a private Xvfb server on a display number of its own. The server takes
 # the display's lock file, as other X servers and xvfb-run do, so that tests running side by side
 # never share a display; a number found taken is given up for another. The command runs on a
-# session bus of its own (see with_private_bus.sh), and the server carries the test run's mark.
+# session bus of its own (see with_private_bus.sh).
 set -euo pipefail
-export CALC_TEST_RUN=${CALC_TEST_RUN:-$PPID}
 
 workdir=$(mktemp -d)
 xvfb=

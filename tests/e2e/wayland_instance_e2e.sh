@@ -11,11 +11,17 @@ readonly CALCULATOR=$1 STAND_IN_WATCHER=$2 WL_ACTIVATION_TOKEN=$3 WL_KEYS=$4
 source "$(dirname "$0")/../x_session_lib.sh"
 # shellcheck source=tests/wayland_session_lib.sh
 source "$(dirname "$0")/../wayland_session_lib.sh"
+# shellcheck source=tests/app/tray/tray_bus_lib.sh
+source "$(dirname "$0")/../app/tray/tray_bus_lib.sh"
 
 # sway focuses a window that asks with a valid token, and only then: a request without one, or
-# with one the compositor did not hand out, changes nothing.
+# with one the compositor did not hand out, changes nothing. It would also focus every window as
+# it maps, a window shown again among them: not the calculator's main window here, so that only
+# an activation focuses it.
+# The session's bus belongs to the session's user.
+bus_client=("${as_user_prefix[@]}")
 start_sway 'output HEADLESS-1 resolution 1600x1200' 'focus_on_window_activation focus' \
-    'xwayland enable'
+    'xwayland enable' "no_focus [title=\"$MAIN_TITLE_PATTERN\"]"
 calculator=$(user_copy "$CALCULATOR")
 token_tool=$(user_copy "$WL_ACTIVATION_TOKEN")
 keys_tool=$(user_copy "$WL_KEYS")
@@ -100,15 +106,14 @@ end_copies
 echo "step 3" >&2
 # 3. A copy hidden in the notification area is shown from there and brought forward. The
 # stand-in watcher reports a host, which shows the copy's D-Bus item.
-"${as_user_prefix[@]}" "$(user_copy "$STAND_IN_WATCHER")" host >"$session_dir/home/watcher" \
-    </dev/null &
-helper_pids+=("$!")
-wait_until grep -qxs owned "$session_dir/home/watcher" || fail_now "the watcher did not start"
+STAND_IN_WATCHER=$(user_copy "$STAND_IN_WATCHER")
+start_stand_in_watcher host "$session_dir/home/watcher" || fail_now "the watcher did not start"
 start_on_wayland
 hidden=$started
 wait_until has_window "$hidden" || fail "the copy with an icon showed no window"
-# A close as the window's close button asks it: the window hides, the copy runs on.
-sleep 1
+# A close as the window's close button asks it, once the icon is there: the window hides, the
+# copy runs on.
+wait_until item_registered "$hidden" || fail_now "the copy's item did not register"
 sway_msg "[pid=$hidden] kill" >/dev/null
 wait_until has_no_window "$hidden" || fail "the close did not hide the window"
 process_running "$hidden" || fail "the close ended the copy though its icon is shown"

@@ -41,9 +41,13 @@ wait_until sway_focused "$pid" || fail_now "the window did not get the keyboard"
 floating "$pid" || fail "sway tiles the window"
 [[ $(window_size "$pid") == "$CLIENT_SIZE" ]] ||
     fail "the window is $(window_size "$pid"), not $CLIENT_SIZE"
-sway_msg "[pid=$pid] resize set 600 700" >/dev/null
-sleep 0.5
-[[ $(window_size "$pid") == "$CLIENT_SIZE" ]] || fail "a resize made the window $(window_size "$pid")"
+# sway asks the window to take the new size; a window that took it shows so once it has handled
+# what sway sent before the keys of the first copy below, and still at the end.
+sway_msg "[pid=$pid] resize set 600 700" >/dev/null || fail "sway did not take the resize"
+check_size_kept() {
+    [[ $(window_size "$pid") == "$CLIENT_SIZE" ]] ||
+        fail "$1, a resize to 600x700 had made the window $(window_size "$pid")"
+}
 
 clipboard() { as_user timeout 5 wl-paste --no-newline 2>/dev/null; }
 # wl-copy serves the text from a process of its own until another program takes the clipboard.
@@ -65,6 +69,7 @@ check_copy() {
 }
 #          layout expected keys
 check_copy us 15 "1 2 plus 3 Return"
+check_size_kept "after the first keys"
 check_copy us 15 "1 2 plus 3 equal"
 check_copy us 3.5 "7 slash 2 Return"              # the display's comma is copied as a point
 check_copy us 1024 "2 shift+6 1 0 Return"         # Shift+6 is the power key
@@ -83,5 +88,6 @@ check_copy de 5 "2 KP_Add 3 dead_acute"           # German ´ lies on the US = k
 check_copy us 1.5 "ctrl+v plus 1 Return" 0.5      # a paste reads the point as the comma
 
 process_ended "$pid" && fail "the calculator ended while typing"
+check_size_kept "after every key"
 end_checks
 echo "natively on Wayland the window keeps its size and every key typed works"

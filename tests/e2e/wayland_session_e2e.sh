@@ -51,13 +51,23 @@ DISPLAY=$(x_display)
 export DISPLAY WAYLAND_DISPLAY=calculator-test XDG_SESSION_TYPE=wayland
 unset QT_QPA_PLATFORM XAUTHORITY
 
-# Shoots the output into FILE once a window of the expected size has been on it for a second,
-# drawn whole: a picture of the client area at the output's scale, with at most a frame around
-# it. Its place and size on the output are left in shot_box ("WxH+X+Y").
+# Shoots the output into FILE once a window of the expected size is on it and its picture stands
+# still, two shots in a row with the same keys, the window's lower half (above them, the clock
+# moves on each second): a picture of the client area at the output's scale, with at most a frame
+# around it. Its place and size on the output are left in shot_box ("WxH+X+Y").
 shoot_window() {
-    wait_until shoot_output "$1" || return 1
-    sleep 1
-    shoot_output "$1"
+    keys_before=
+    wait_until same_keys_twice "$1"
+}
+same_keys_twice() {
+    local keys width height x y
+    shoot_output "$1" || return 1
+    IFS='x+' read -r width height x y <<<"$shot_box"
+    keys=$(convert "$1" -crop "${width}x$((height / 2))+$x+$((y + height / 2))" +repage rgb:- |
+        md5sum)
+    [[ $keys == "$keys_before" ]] && return 0
+    keys_before=$keys
+    return 1
 }
 shoot_output() {
     local file=$1 box width height
@@ -83,17 +93,34 @@ shoot_output() {
 steps_inside_blocks() {
     local box=$2 margin=$((4 * SCALE)) width height x y
     IFS='x+' read -r width height x y <<<"$box"
-    convert "$1" -crop "$((width - 2 * margin))x$((height - 2 * margin))+$((x + margin))+$((y + margin))" \
-        +repage -colorspace gray -depth 8 pgm:- | python3 -c '
+    crop_steps "$1" "$((width - 2 * margin))x$((height - 2 * margin))+$((x + margin))+$((y + margin))" min
+}
+# The steps of the alignment with more, inside the client area of the window's picture (BOX),
+# below its title bar: a window drawn at any scale has them along its text's edges, one not
+# drawn yet has none. The client area sits in the middle of the frame's sides and bottom, which
+# are alike.
+steps_in_client_area() {
+    local box=$2 margin=$((4 * SCALE)) width height x y border left top
+    IFS='x+' read -r width height x y <<<"$box"
+    border=$(((width - SCALE * CLIENT_WIDTH) / 2))
+    left=$((x + border + margin)) top=$((y + height - border - SCALE * CLIENT_HEIGHT + margin))
+    crop_steps "$1" \
+        "$((SCALE * CLIENT_WIDTH - 2 * margin))x$((SCALE * CLIENT_HEIGHT - 2 * margin))+$left+$top" max
+}
+# crop_steps FILE GEOMETRY min|max: the steps inside the blocks of the part GEOMETRY of the
+# picture FILE, with the alignments that have fewer or more of them.
+crop_steps() {
+    convert "$1" -crop "$2" +repage -colorspace gray -depth 8 pgm:- | python3 -c '
 import sys
 magic, width, height, maxval, pixels = sys.stdin.buffer.read().split(maxsplit=4)
 width, height, threshold = int(width), int(height), int(maxval) // 3
+choose = min if sys.argv[1] == "min" else max
 rows = [pixels[y * width:(y + 1) * width] for y in range(height)]
 def steps(pairs):
     return sum(abs(a - b) > threshold for first, second in pairs for a, b in zip(first, second))
 across = [steps((row[p::2], row[p + 1::2]) for row in rows) for p in (0, 1)]
 down = [steps(zip(rows[p::2], rows[p + 1::2])) for p in (0, 1)]
-print(min(across) + min(down))'
+print(choose(across) + choose(down))' "$3"
 }
 
 # By default: natively on Wayland.
@@ -124,9 +151,13 @@ end_copies
 if [[ -f wayland-scale2-native.png && -f wayland-scale2-xwayland.png ]]; then
     native_steps=$(steps_inside_blocks wayland-scale2-native.png "$native_box")
     xwayland_steps=$(steps_inside_blocks wayland-scale2-xwayland.png "$xwayland_box")
+    xwayland_drawn=$(steps_in_client_area wayland-scale2-xwayland.png "$xwayland_box")
     echo "native window $native_box: $native_steps steps inside 2x2 blocks;" \
-        "through XWayland $xwayland_box: $xwayland_steps"
+        "through XWayland $xwayland_box: $xwayland_steps, and $xwayland_drawn in the alignment" \
+        "with more inside its client area"
     ((native_steps >= 1000)) || fail "the native window is not drawn at scale $SCALE"
+    # A window shot before it was drawn has no detail to compare.
+    ((xwayland_drawn >= 1000)) || fail "the window through XWayland was shot before it was drawn"
     ((xwayland_steps * 10 < native_steps)) ||
         fail "the window through XWayland looks as detailed as the native one"
 fi

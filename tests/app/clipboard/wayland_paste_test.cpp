@@ -189,16 +189,23 @@ TEST_F(WaylandPasteTest, FieldPastesTextInAnyLanguage) {
     EXPECT_TRUE(FieldShown(text)) << fieldTexts.join(u'|').toStdString();
 }
 
+// The window's own copy is pasted from the window itself, at once: read back through the
+// compositor, it would wait on the window's own answer.
 TEST_F(WaylandPasteTest, PastesItsOwnCopy) {
     Owner owner({QStringLiteral("silent")});
     ASSERT_TRUE(owner.Ready());
     AwaitFocusBack();
     Run({"Clear", "1", "2", "3"});
-    Keys({{"-M", "ctrl", "c", "-m", "ctrl"}, {"-k", "Escape"}, kCtrlV});
-    ASSERT_TRUE(owner.Said("cleared"));
+    Keys({{"-M", "ctrl", "c", "-m", "ctrl"}});
+    ASSERT_TRUE(owner.Said("cleared")) << "the copy did not take the clipboard";
+    Run({"Clear"});
+    ASSERT_EQ(Shown(), QString());
+    watch.Start();
+    Keys({kCtrlV});
     qint64 took = 0;
     EXPECT_TRUE(ShowsAfter(QStringLiteral("123"), took)) << "shows " << Shown().toStdString();
-    EXPECT_EQ(owner.Requests(), 0);
+    EXPECT_LE(took, 1000);
+    EXPECT_LE(watch.WorstMs(), kLongestStallMs);
 }
 
 // The middle click pastes the primary selection, from its own owner.

@@ -2,10 +2,12 @@
 // (trayer) driven by real X11 input (xdotool), and without one.
 #include <gtest/gtest.h>
 
+#include <private/qguiapplication_p.h>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -57,6 +59,23 @@ int RunUntilQuit(const std::function<void()>& steps) {
     guard.start(3 * kWaitMs);
     return QCoreApplication::exec();
 }
+
+// Counts the releases of one mouse button on a widget.
+struct ButtonReleases : QObject {
+    ButtonReleases(QWidget* widget, Qt::MouseButton button) : button_(button) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == button_)
+            ++count;
+        return false;
+    }
+    int count = 0;
+
+  private:
+    Qt::MouseButton button_;
+};
 
 // A plain window standing in for the calculator, with the status line and the tray icon.
 class TrayFixture : public testing::Test {
@@ -183,8 +202,11 @@ TEST_F(TrayWithHost, FirstCloseHidesTheWindowAndTheClockGoesOn) {
 
 TEST_F(TrayWithHost, LeftClickShowsTheWindowAndClearsTheQuitRequest) {
     HideToTray();
+    // The icon has had the whole middle click, press and release, when the release reaches it.
+    ButtonReleases middleReleases(IconWindow(), Qt::MiddleButton);
     ASSERT_TRUE(ClickAt(IconCentre(), 2));
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return middleReleases.count > 0; }, kWaitMs))
+        << "the middle click never reached the icon";
     EXPECT_FALSE(window_.isVisible()) << "the middle button does nothing";
     ASSERT_TRUE(ClickAt(IconCentre(), 1));
     ASSERT_TRUE(QTest::qWaitFor([this] { return window_.isVisible(); }, kWaitMs));
@@ -238,6 +260,17 @@ TEST_F(TrayWithHost, ShowCalculatorShowsTheHiddenWindowAndKeepsAShownOne) {
 
 TEST_F(TrayWithHost, QuittingTheApplicationIsNotRefused) {
     EXPECT_EQ(RunUntilQuit([] { QCoreApplication::quit(); }), 0);
+}
+
+// While the session saves for a log-out (here as the session manager's request to save has the
+// toolkit do it), a close of the window is granted and ends the program; outside the save, the
+// same close hides the window.
+TEST_F(TrayWithHost, CloseWhileTheSessionSavesEndsTheProgram) {
+    bool granted = false;
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window_,
+                     [&] { granted = window_.close(); });
+    EXPECT_EQ(RunUntilQuit([] { QGuiApplicationPrivate::instance()->commitData(); }), 0);
+    EXPECT_TRUE(granted) << "the close during the save was refused";
 }
 
 // Without a notification area a hidden window could never come back.

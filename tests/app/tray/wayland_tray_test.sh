@@ -6,9 +6,9 @@
 # "Show calculator" and the item's Activate bring the window back, focused; ContextMenu opens the
 # program's own menu, which works from the keyboard, and the host's drawing of the menu closes it;
 # "Close calculator" ends the program. A host's activation token (ProvideXdgActivationToken) lets
-# the following Activate take the focus from another program's window. The session also offers
-# an X display, as one with XWayland does: the program, running on Wayland, never connects to
-# it, and says nothing on its standard error.
+# the following Activate take the focus from another program's window, also as it shows the
+# hidden window. The session also offers an X display, as one with XWayland does: the program,
+# running on Wayland, never connects to it, and says nothing on its standard error.
 # Usage: wayland_tray_test.sh CALCULATOR STAND_IN_WATCHER WL_ACTIVATION_TOKEN
 # (under tests/with_xvfb.sh)
 set -euo pipefail
@@ -22,8 +22,11 @@ source "$(dirname "$0")/tray_bus_lib.sh"
 WAIT_SECONDS=30
 
 readonly x_display=$DISPLAY
-# sway focuses a window that asks with a token it handed out; by default it marks it urgent.
-start_sway 'focus_on_window_activation focus'
+# sway focuses a window that asks with a token it handed out; by default it marks it urgent. It
+# also focuses a window as it maps, a window shown again among them: not the calculator's main
+# window here while another window is on the workspace (sway focuses the only window whatever
+# its rules say), so that only an activation can take the focus from that window.
+start_sway 'focus_on_window_activation focus' "no_focus [title=\"$MAIN_TITLE_PATTERN\"]"
 # The session's bus belongs to the session's user.
 bus_client=("${as_user_prefix[@]}")
 calculator=$(user_copy "$1")
@@ -101,13 +104,22 @@ close_hides
 item_call "$item" Activate 0 0
 check_shown "Activate"
 
-# A host's token for the click lets Activate take the focus from another program's window.
+# A host's token for the click lets Activate take the focus from another program's window, for
+# a hidden window as it is shown again and for a shown one.
 start_helper "${as_user_prefix[@]}" weston-flower
-wait_until sway_focused "${helper_pids[-1]}" || fail "the other program's window took no focus"
-token=$(as_user "$WL_ACTIVATION_TOKEN") || fail_now "the compositor gave no token"
-bus_call --dest "$item" --object-path "$ITEM_PATH" \
-    --method org.kde.StatusNotifierItem.ProvideXdgActivationToken "$token" >/dev/null
-item_call "$item" Activate 0 0
+other=${helper_pids[-1]}
+activate_with_hosts_token() {
+    sway_msg "[pid=$other] focus" >/dev/null
+    wait_until sway_focused "$other" || fail_now "the other program's window took no focus"
+    token=$(as_user "$WL_ACTIVATION_TOKEN") || fail_now "the compositor gave no token"
+    bus_call --dest "$item" --object-path "$ITEM_PATH" \
+        --method org.kde.StatusNotifierItem.ProvideXdgActivationToken "$token" >/dev/null
+    item_call "$item" Activate 0 0
+}
+close_hides
+activate_with_hosts_token
+check_shown "Activate with the host's token"
+activate_with_hosts_token
 wait_until sway_focused "$calculator_pid" || fail "Activate with the host's token took no focus"
 
 # On Wayland a program places no window: the menu that ContextMenu(x, y) asks for is a window of
@@ -130,7 +142,9 @@ fi
 
 # The program's menu works from the keyboard, the window hidden: Down and Return choose "Show
 # calculator". A headless sway has no keyboard, and wtype's goes with it; one held for the rest of
-# the test keeps the program's keyboard from one wtype to the next.
+# the test keeps the program's keyboard from one wtype to the next. The window comes back alone
+# on the workspace, as from the menu of a host that hands on no token.
+end_processes "$other"
 start_helper "${as_user_prefix[@]}" wtype -s 120000
 close_hides
 item_call "$item" ContextMenu 600 400

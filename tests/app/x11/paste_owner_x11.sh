@@ -196,13 +196,13 @@ case $CASE in
         ;;
     dribble | endless-targets)
         # Owners that keep a transfer alive without end, a chunk every 300 ms: "12" and then line
-        # ends, or a list of formats. The paste ends unreadable (0) within 10 s all the same, then
-        # the 7 typed 200 ms after Ctrl+V and a click on the key 8 are applied to it, in order.
+        # ends, or a list of formats. The paste ends unreadable (0) at its 8 s bound all the same,
+        # then the 7 typed 200 ms after Ctrl+V and a click on the key 8 are applied to it, in order.
         start_owner "$CASE"
         start_ping_watch 9000
         xdotool key Escape 5 ctrl+v sleep 0.2 key 7 \
             mousemove --window "$window" 174 324 click 1 key ctrl+c # the middle of Button8
-        check_paste_took owner CLIPBOARD 0 10000
+        check_paste_took owner CLIPBOARD 7000 10000
         expect_display "$(copied_display)" 78
         check_pings
         ;;
