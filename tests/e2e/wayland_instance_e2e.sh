@@ -84,6 +84,16 @@ token=$(as_user "$token_tool") || fail "the compositor gave no token"
 XDG_ACTIVATION_TOKEN=$token start_on_wayland
 decline "$started" close_question
 wait_until sway_focused "$first" || fail "No did not hand the launcher's token on"
+# A running copy that does not answer (stopped, as a debugger leaves it) holds the declined copy
+# up no longer than the bound on its answer: the copy ends well within decline's wait.
+kill -STOP "$first"
+# A stopped copy ends only once it runs again.
+trap 'kill -CONT "$first" 2>/dev/null; end_session' EXIT
+start_on_wayland
+decline "$started"
+kill -CONT "$first"
+trap end_session EXIT
+process_running "$first" || fail "the running copy ended after a No sent while it was stopped"
 end_copies
 
 echo "step 2" >&2
