@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The check for running copies natively on Wayland (sway, as an unprivileged user): a second copy
-# asks, and its No brings the running copy forward with an activation token for that No; two
-# copies started at the same instant ask once between them; a copy hidden in the notification area
-# is shown and brought forward; copies on Wayland and on XWayland find each other; without a
-# session bus the check is skipped.
+# asks, and its No brings the running copy forward with an activation token for that No; a
+# running copy that is stopped holds the declined copy up no longer than a bound; two copies
+# started at the same instant ask once between them; a copy hidden in the notification area is
+# shown and brought forward; copies on Wayland and on XWayland find each other; without a session
+# bus the check is skipped.
 # Usage: wayland_instance_e2e.sh CALCULATOR STAND_IN_WATCHER WL_ACTIVATION_TOKEN WL_KEYS
 set -uo pipefail
 readonly CALCULATOR=$1 STAND_IN_WATCHER=$2 WL_ACTIVATION_TOKEN=$3 WL_KEYS=$4
