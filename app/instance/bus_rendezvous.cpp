@@ -13,6 +13,7 @@
 
 #include "activation_token.h"
 #include "calc_project.h"
+#include "session_bus.h"
 
 namespace calc::app {
 namespace {
@@ -21,12 +22,6 @@ namespace {
 const QString kQueueName = QStringLiteral(CALC_APP_ID ".Instance");
 const QString kObjectPath = QStringLiteral("/io/github/calculator/Calculator");
 const QString kInterface = QStringLiteral("io.github.calculator.Calculator.Instance");
-
-QDBusMessage BusDaemonCall(const QString& method) {
-    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                          QStringLiteral("/org/freedesktop/DBus"),
-                                          QStringLiteral("org.freedesktop.DBus"), method);
-}
 
 // Waits for the reply within `wait`, with the event loop running; false when none came.
 bool AwaitReply(const QDBusPendingCall& call, std::chrono::milliseconds wait = kBusWait) {

@@ -34,6 +34,12 @@ struct SessionBus::Opening {
     bool late = false;  // the start has gone on without it
 };
 
+QDBusMessage BusDaemonCall(const QString& method) {
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                          QStringLiteral("/org/freedesktop/DBus"),
+                                          QStringLiteral("org.freedesktop.DBus"), method);
+}
+
 SessionBus& SessionBus::Get() {
     // Lives as long as the program: a connection may still be on its way as the program ends.
     static SessionBus* const bus = [] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 
@@ -15,6 +16,9 @@ namespace calc::app {
 
 // How long the start waits for the bus daemon to answer before the window goes on without it.
 inline constexpr std::chrono::milliseconds kBusAnswerWait{1000};
+
+// A call of `method` to the bus daemon itself (RequestName, ReleaseName, ...).
+QDBusMessage BusDaemonCall(const QString& method);
 
 class SessionBus final : public QObject {
     Q_OBJECT

@@ -15,6 +15,7 @@
 
 #include "activation_token.h"
 #include "dbus_menu.h"
+#include "session_bus.h"
 
 namespace calc::app {
 
@@ -45,11 +46,6 @@ DBusImageList PixmapsOf(const QIcon& icon) {
     return pixmaps;
 }
 
-QDBusMessage BusDaemonCall(const QString& method) {
-    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                          QStringLiteral("/org/freedesktop/DBus"),
-                                          QStringLiteral("org.freedesktop.DBus"), method);
-}
 // RequestName's flag for a name that is taken at once or not at all.
 constexpr uint kDoNotQueue = 4;
 
