@@ -113,6 +113,24 @@ sway_has_window() {
     sway_windows | awk -F'\t' -v pid="$1" -v title="${2-}" \
         '$1 == pid && (title == "" || $8 == title) { found = 1 } END { exit !found }'
 }
+# The process's window floats.
+sway_floating() {
+    sway_windows | awk -F'\t' -v pid="$1" '$1 == pid && $3 == "true" { found = 1 } END { exit !found }'
+}
+# The process's window as sway lays it out, in the output's logical pixels: its content's left,
+# top, width and height (what sway shows of it), then the width and height the window gives
+# itself (its xdg_surface geometry).
+sway_window_rects() {
+    sway_msg -t get_tree | python3 -c '
+import json, sys
+def walk(node):
+    if node.get("pid") == int(sys.argv[1]):
+        r, w, g = node["rect"], node["window_rect"], node["geometry"]
+        print(r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"], g["width"], g["height"])
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))' "$1"
+}
 # The focused window belongs to the process.
 sway_focused() {
     sway_windows | awk -F'\t' -v pid="$1" '$1 == pid && $2 == "true" { found = 1 } END { exit !found }'

@@ -22,23 +22,13 @@ calculator=$(user_copy "$1")
 keys_tool=$(user_copy "$2")
 
 # The size of the process's window as the window itself gives it (its xdg_surface geometry).
-window_size() {
-    sway_msg -t get_tree | python3 -c '
-import json, sys
-def walk(node):
-    if node.get("pid") == int(sys.argv[1]):
-        print(node["geometry"]["width"], node["geometry"]["height"])
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        walk(child)
-walk(json.load(sys.stdin))' "$1"
-}
-floating() { sway_windows | awk -F'\t' -v pid="$1" '$1 == pid && $3 == "true" { found = 1 } END { exit !found }'; }
+window_size() { sway_window_rects "$1" | awk '{ print $5, $6 }'; }
 
 start_as_user "$calculator"
 pid=$started
 wait_until sway_has_window "$pid" || fail_now "the window never showed"
 wait_until sway_focused "$pid" || fail_now "the window did not get the keyboard"
-floating "$pid" || fail "sway tiles the window"
+sway_floating "$pid" || fail "sway tiles the window"
 [[ $(window_size "$pid") == "$CLIENT_SIZE" ]] ||
     fail "the window is $(window_size "$pid"), not $CLIENT_SIZE"
 # sway asks the window to take the new size; a window that took it shows so once it has handled

@@ -22,20 +22,8 @@ calculator=$(user_copy "$1")
 keys_tool=$(user_copy "$2")
 
 # The window's content as sway shows it, on the output: left, top, width, height.
-content() {
-    sway_msg -t get_tree | python3 -c '
-import json, sys
-def walk(node):
-    if node.get("pid") == int(sys.argv[1]):
-        r, w = node["rect"], node["window_rect"]
-        print(r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"])
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        walk(child)
-walk(json.load(sys.stdin))' "$pid"
-}
-geometry() { read -r X Y WIDTH HEIGHT < <(content); }
+geometry() { read -r X Y WIDTH HEIGHT _ < <(sway_window_rects "$pid"); }
 has_width() { geometry && ((WIDTH == $1 && HEIGHT == calculator_height)); }
-floating() { sway_windows | awk -F'\t' -v pid="$pid" '$1 == pid && $3 == "true" { found = 1 } END { exit !found }'; }
 type_keys() { as_user "$keys_tool" --layout us "$@" || fail "keys not typed: $*"; }
 toggle_tape() {
     type_keys ctrl+t
@@ -74,7 +62,7 @@ wait_until has_width "$calculator_width" || fail_now "the window is ${WIDTH}x$HE
 closed_x=$X closed_y=$Y
 
 toggle_tape $((calculator_width + tape_width))
-floating || fail "sway tiles the window with the tape open"
+sway_floating "$pid" || fail "sway tiles the window with the tape open"
 geometry
 ((X == closed_x && Y == closed_y)) || fail "opening the tape moved the window from $closed_x,$closed_y to $X,$Y"
 check_drawn_as_closed
@@ -105,7 +93,7 @@ wait_until has_width $((calculator_width + tape_width)) || fail "after saving th
 toggle_tape "$calculator_width"
 geometry
 ((X == closed_x && Y == closed_y)) || fail "closing the tape moved the window from $closed_x,$closed_y to $X,$Y"
-floating || fail "sway tiles the window with the tape closed"
+sway_floating "$pid" || fail "sway tiles the window with the tape closed"
 process_ended "$pid" && fail "the calculator ended"
 end_copies
 end_checks
